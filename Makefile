@@ -1,0 +1,41 @@
+# Set-up, build and test entry points. Every target installs what it needs first.
+JOBS  ?= $(shell nproc)
+BUILD ?= build
+ASAN  ?= build-asan
+BENCH ?= build-bench
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build test test-asan bench run format clean
+
+all: build
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The engine libraries and their tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DDVN_SANITIZE=ON -DDVN_ENGINE_ONLY=ON
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	bash bench/peers/install
+	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDVN_BENCH=ON
+	cmake --build $(BENCH) -j $(JOBS)
+	bash bench/run $(BENCH)
+
+run: build
+	bash scripts/run-demo $(BUILD)
+
+format:
+	bash scripts/check-format --fix
+
+clean:
+	rm -rf $(BUILD) $(ASAN) $(BENCH)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "Handles.h"
+
+namespace dvn::api {
+
+// The shapes of a page, a group or a master, bottom first. Live: reflects later changes.
+class Shapes {
+ public:
+  virtual ~Shapes() = default;
+  virtual int Count() = 0;
+  virtual ShapePtr Item(int index) = 0;                 // from 1; throws NotFound
+  virtual ShapePtr ItemByName(const std::string& name) = 0;  // any letter case; throws NotFound
+};
+
+}  // namespace dvn::api

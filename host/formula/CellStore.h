@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Value.h"
+
+namespace dvn::formula {
+
+using CellId = std::uint32_t;
+inline constexpr CellId kNoCell = 0xFFFFFFFFu;
+
+// A formula that was refused: it does not parse, calls an unknown function or names a cell or
+// shape that does not exist. `position` is the offset in the formula text.
+class FormulaError : public std::runtime_error {
+ public:
+  FormulaError(std::size_t position, const std::string& reason);
+  std::size_t position() const { return m_position; }
+
+ private:
+  std::size_t m_position;
+};
+
+// A plain write to a guarded cell.
+class GuardedError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the store needs from the document that owns the cells.
+class Environment {
+ public:
+  virtual ~Environment() = default;
+  // The cell a reference names, seen from cell `from`. An empty `shape` means from's own shape.
+  // Names compare without regard to letter case. kNoCell when there is no such cell.
+  virtual CellId resolve(CellId from, std::string_view shape, std::string_view cell) = 0;
+  // DOCMD or OPENTEXTWIN ran in a triggered event cell.
+  virtual void command(CellId from, std::string_view function, std::span<const Value> args) = 0;
+  // After a recalculation: the cells whose value changed.
+  virtual void changed(std::span<const CellId> cells) { (void)cells; }
+};
+
+// Every cell of one document: formulas in universal syntax, values, dependencies, and
+// incremental recalculation. A write recomputes the cells that depend on it, each once, in
+// dependency order; a cycle gives #CIRC! in its cells. SETF writes are applied after the pass.
+class CellStore {
+ public:
+  explicit CellStore(Environment& env);
+  ~CellStore();
+  CellStore(const CellStore&) = delete;
+  CellStore& operator=(const CellStore&) = delete;
+
+  CellId add();             // a new cell: empty formula, value 0
+  void remove(CellId cell);  // the cells that refer to it evaluate to #REF!
+
+  // Writes a formula (universal syntax) and recalculates. Throws FormulaError, or GuardedError
+  // when the cell is guarded and `force` is false; the cell is then unchanged.
+  void setFormula(CellId cell, std::string_view universal, bool force = false);
+  const std::string& formula(CellId cell) const;
+  const Value& value(CellId cell) const;
+  bool guarded(CellId cell) const;
+
+  // Event cells are not evaluated by recalculation, only by trigger().
+  void setEventCell(CellId cell, bool isEvent);
+  void trigger(CellId cell);
+
+  // Rewrites references to a renamed shape in every formula that names it.
+  void renameShape(std::string_view oldName, std::string_view newName);
+
+  // Between beginBatch and endBatch writes do not recalculate; endBatch recalculates once.
+  void beginBatch();
+  void endBatch();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace dvn::formula
