@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+#include "host/api/Handles.h"
 
 class QWidget;
 
@@ -28,5 +31,10 @@ void SetScreenUpdating(bool on);
 double& HostVersion();
 // Counts activations before the first beep.
 std::int16_t& ActivateBeepCount();
+
+class dvnAppActEvtSink;
+// The activation event returned by AddAdvise, and the sink handed to the host with it.
+api::EventPtr& ActivateEvent();
+std::shared_ptr<dvnAppActEvtSink>& ActivateSink();
 
 }  // namespace dvn::frame
