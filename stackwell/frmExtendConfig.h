@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "frame/WizardPage.h"
+#include "stackwell/StackwellState.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace dvn::stackwell {
+
+// The extend options page: two or three pieces, the direction, and the two spacings.
+class frmExtendConfig : public frame::WizardPage {
+  Q_OBJECT
+ public:
+  explicit frmExtendConfig(StackwellState& state, QWidget* parent = nullptr);
+
+ private:
+  void buildTypeFrame();
+  void buildAlignmentFrame();
+  void buildSpacingFrame();
+  void optAlignmentClick(int index);
+  void optShapeTypeClick(int index);
+  // Picture, description and box states for the current pieces and direction.
+  void showCombination();
+  void storeOffset1();
+  void storeOffset2();
+  void cmdNextClick();
+
+  StackwellState& m_state;
+  QString m_twoVertical, m_twoHorizontal, m_three;
+  std::array<QRadioButton*, 2> m_types{};
+  std::array<QRadioButton*, 2> m_alignments{};
+  std::array<QLabel*, 4> m_pictures{};  // horizontal 2, horizontal 3, vertical 2, vertical 3
+  QLabel* m_description = nullptr;
+  QLabel* m_offset1Label = nullptr;
+  QLabel* m_offset2Label = nullptr;
+  QLineEdit* m_offset1 = nullptr;
+  QLineEdit* m_offset2 = nullptr;
+};
+
+}  // namespace dvn::stackwell
