@@ -143,7 +143,8 @@ TEST(SceneTest, FillAndLine) {
       for (int flag : {cell::GeometryNoFill, cell::GeometryNoLine, cell::GeometryNoShow})
         shape->setGeometryFlag(flag, flag == c.geometryFlag);
     }
-    const Item& box = itemOf(buildScene(page), "Sheet.1", Item::Kind::Polygon);
+    const Scene scene = buildScene(page);
+    const Item& box = itemOf(scene, "Sheet.1", Item::Kind::Polygon);
     EXPECT_EQ(box.fill, c.expectedFill);
     EXPECT_EQ(box.stroke, c.expectedStroke);
   }
