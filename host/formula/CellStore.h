@@ -56,7 +56,7 @@ class CellStore {
   CellStore(const CellStore&) = delete;
   CellStore& operator=(const CellStore&) = delete;
 
-  CellId add();             // a new cell: empty formula, value 0
+  CellId add();              // a new cell: empty formula, value 0
   void remove(CellId cell);  // the cells that refer to it evaluate to #REF!
 
   // Writes a formula (universal syntax) and recalculates. Throws FormulaError, or GuardedError
@@ -76,6 +76,9 @@ class CellStore {
   // Between beginBatch and endBatch writes do not recalculate; endBatch recalculates once.
   void beginBatch();
   void endBatch();
+
+  // Cells evaluated by the last recalculation, its SETF passes included.
+  std::size_t evaluationCount() const;
 
  private:
   struct Impl;

@@ -1,0 +1,304 @@
+#include "host/formula/CellStore.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/formula/Ascii.h"
+#include "host/formula/Compiler.h"
+#include "host/formula/DependencyGraph.h"
+#include "host/formula/Evaluator.h"
+#include "host/formula/FormulaText.h"
+#include "host/formula/NameQuoting.h"
+#include "host/formula/Parser.h"
+
+namespace dvn::formula {
+
+namespace {
+
+// SETF writes feed back into the recalculation at most this often per change.
+constexpr int kMaxPasses = 8;
+
+// Where a formula names another shape: the shape part of a reference in the text.
+struct ShapeSpan {
+  std::uint32_t position;
+  std::uint32_t length;
+};
+
+struct CellState {
+  bool alive = true;
+  bool guarded = false;
+  bool event = false;
+};
+
+struct Command {
+  std::string function;
+  std::vector<Value> args;
+};
+
+}  // namespace
+
+struct CellStore::Impl final : Effects {
+  explicit Impl(Environment& environment) : env(environment) {}
+
+  Environment& env;
+  Evaluator evaluator;
+  DependencyGraph graph;
+  std::vector<Value> values;
+  std::vector<Code> codes;
+  std::vector<std::string> formulas;
+  std::vector<std::vector<ShapeSpan>> shapeSpans;
+  std::vector<CellState> states;
+  std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
+  std::vector<std::uint32_t> reported;  // == recalculation: already in `changed`
+  std::uint32_t pass = 0;
+  std::uint32_t recalculation = 0;
+  std::size_t evaluations = 0;
+  int batchDepth = 0;
+  std::vector<CellId> pending;  // written during a batch
+
+  // While a formula runs.
+  CellId current = kNoCell;
+  bool triggering = false;
+  std::vector<std::pair<CellId, std::string>> setfQueue;
+  std::vector<Command> commands;
+
+  void check(CellId cell) const {
+    if (cell >= values.size()) throw std::out_of_range("no cell " + std::to_string(cell));
+  }
+  void checkAlive(CellId cell) const {
+    check(cell);
+    if (!states[cell].alive) throw std::out_of_range("cell " + std::to_string(cell) + " removed");
+  }
+
+  CellId add() {
+    const CellId id = static_cast<CellId>(values.size());
+    values.emplace_back();
+    codes.emplace_back();
+    formulas.emplace_back();
+    shapeSpans.emplace_back();
+    states.emplace_back();
+    needed.push_back(0);
+    reported.push_back(0);
+    graph.addCell();
+    return id;
+  }
+
+  // Parses, resolves and stores a formula; nothing changes when it throws.
+  void write(CellId cell, std::string_view universal, bool force) {
+    checkAlive(cell);
+    if (states[cell].guarded && !force) {
+      throw GuardedError("the cell's formula is guarded; only a forced write replaces it");
+    }
+    const std::unique_ptr<Ast> ast = parseFormula(universal);
+    std::vector<CellId> cells;
+    cells.reserve(ast->refs.size());
+    std::vector<ShapeSpan> spans;
+    for (const Reference& ref : ast->refs) {
+      const CellId target = env.resolve(cell, ref.shape, ref.cell);
+      if (target == kNoCell || target >= values.size()) {
+        const std::string name = ref.shape.empty() ? ref.cell : ref.shape + "!" + ref.cell;
+        throw FormulaError(ref.position, "no cell '" + name + "'");
+      }
+      cells.push_back(target);
+      if (ref.shapeLength) spans.push_back({ref.position, ref.shapeLength});
+    }
+    Compiled compiled = compile(*ast, cells);
+    graph.setPrecedents(cell, std::move(compiled.precedents));
+    codes[cell] = std::move(compiled.code);
+    formulas[cell] = universal;
+    shapeSpans[cell] = std::move(spans);
+    states[cell].guarded = ast->guarded;
+  }
+
+  void schedule(std::vector<CellId> seeds) {
+    if (batchDepth > 0) {
+      pending.insert(pending.end(), seeds.begin(), seeds.end());
+      return;
+    }
+    recalculate(std::move(seeds));
+  }
+
+  // Recomputes from the seeds, then applies SETF writes pass by pass, and reports.
+  void recalculate(std::vector<CellId> seeds) {
+    ++recalculation;
+    evaluations = 0;
+    std::vector<CellId> changed;
+    for (int i = 0; i < kMaxPasses && !seeds.empty(); ++i) {
+      runPass(seeds, changed);
+      seeds = applySetf();
+    }
+    setfQueue.clear();
+    if (!changed.empty()) env.changed(changed);
+  }
+
+  void runPass(std::vector<CellId>& seeds, std::vector<CellId>& changed) {
+    std::erase_if(seeds, [this](CellId c) { return !states[c].alive; });
+    if (seeds.empty()) return;
+    ++pass;
+    for (CellId seed : seeds) needed[seed] = pass;
+    for (const Step& step : graph.order(seeds)) {
+      const CellId cell = step.cell;
+      if ((!step.cycle && needed[cell] != pass) || states[cell].event) continue;
+      ++evaluations;
+      const Slot result = step.cycle ? Slot::fail(ErrorKind::Circ) : evaluate(cell);
+      if (sameValue(result, values[cell])) continue;
+      values[cell] = toValue(result);
+      for (CellId d : graph.dependents(cell)) needed[d] = pass;
+      if (reported[cell] != recalculation) {
+        reported[cell] = recalculation;
+        changed.push_back(cell);
+      }
+    }
+  }
+
+  Slot evaluate(CellId cell) {
+    current = cell;
+    const Slot result = evaluator.run(codes[cell], values, *this);
+    current = kNoCell;
+    return result;
+  }
+
+  // Writes what SETF asked for; the cells whose formula changed seed the next pass.
+  std::vector<CellId> applySetf() {
+    std::vector<CellId> seeds;
+    for (auto& [target, text] : std::exchange(setfQueue, {})) {
+      if (!states[target].alive || formulas[target] == text) continue;
+      write(target, text, true);
+      seeds.push_back(target);
+    }
+    return seeds;
+  }
+
+  Slot setf(std::string_view name, const Slot& value) override {
+    const std::size_t bang = name.rfind('!');
+    const std::string shape =
+        bang == std::string_view::npos ? std::string() : unquotedShapeName(name.substr(0, bang));
+    const std::string_view cell = bang == std::string_view::npos ? name : name.substr(bang + 1);
+    const CellId target = env.resolve(current, shape, cell);
+    if (target == kNoCell || target >= values.size()) return Slot::fail(ErrorKind::Name);
+    setfQueue.emplace_back(target, formulaTextOf(value));
+    return Slot::num(0);
+  }
+
+  void command(std::string_view function, std::span<const Slot> args) override {
+    if (!triggering) return;
+    Command& c = commands.emplace_back();
+    c.function = function;
+    for (const Slot& arg : args) c.args.push_back(toValue(arg));
+  }
+
+  void trigger(CellId cell) {
+    checkAlive(cell);
+    triggering = true;
+    evaluate(cell);
+    triggering = false;
+    std::vector<Command> done = std::exchange(commands, {});
+    std::vector<CellId> seeds = applySetf();
+    if (!seeds.empty()) schedule(std::move(seeds));
+    for (const Command& c : done) env.command(cell, c.function, c.args);
+  }
+
+  void remove(CellId cell) {
+    checkAlive(cell);
+    std::vector<CellId> dependents = graph.dependents(cell);
+    graph.detach(cell);
+    states[cell] = CellState{false, false, false};
+    values[cell] = Value::fromError(ErrorKind::Ref);
+    codes[cell] = Code{};
+    formulas[cell].clear();
+    shapeSpans[cell].clear();
+    schedule(std::move(dependents));
+  }
+
+  void renameShape(std::string_view oldName, std::string_view newName) {
+    const std::string replacement = quotedShapeName(newName);
+    for (CellId cell = 0; cell < values.size(); ++cell) {
+      if (!shapeSpans[cell].empty()) renameIn(cell, oldName, replacement);
+    }
+  }
+
+  void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
+    const std::string& text = formulas[cell];
+    std::string out;
+    std::size_t copied = 0;
+    std::int64_t shift = 0;  // how far the text after the last replacement moved
+    for (ShapeSpan& span : shapeSpans[cell]) {
+      const std::string_view written = std::string_view(text).substr(span.position, span.length);
+      const auto moved = static_cast<std::uint32_t>(span.position + shift);
+      if (equalsIgnoreCase(unquotedShapeName(written), oldName)) {
+        out.append(text, copied, span.position - copied);
+        out += replacement;
+        copied = span.position + span.length;
+        shift += static_cast<std::int64_t>(replacement.size()) - span.length;
+        span.length = static_cast<std::uint32_t>(replacement.size());
+      }
+      span.position = moved;
+    }
+    if (copied == 0) return;
+    out.append(text, copied);
+    formulas[cell] = std::move(out);
+  }
+};
+
+CellStore::CellStore(Environment& env) : m_impl(std::make_unique<Impl>(env)) {}
+
+CellStore::~CellStore() = default;
+
+CellId CellStore::add() {
+  return m_impl->add();
+}
+
+void CellStore::remove(CellId cell) {
+  m_impl->remove(cell);
+}
+
+void CellStore::setFormula(CellId cell, std::string_view universal, bool force) {
+  m_impl->write(cell, universal, force);
+  m_impl->schedule({cell});
+}
+
+const std::string& CellStore::formula(CellId cell) const {
+  m_impl->check(cell);
+  return m_impl->formulas[cell];
+}
+
+const Value& CellStore::value(CellId cell) const {
+  m_impl->check(cell);
+  return m_impl->values[cell];
+}
+
+bool CellStore::guarded(CellId cell) const {
+  m_impl->check(cell);
+  return m_impl->states[cell].guarded;
+}
+
+void CellStore::setEventCell(CellId cell, bool isEvent) {
+  m_impl->checkAlive(cell);
+  const bool was = m_impl->states[cell].event;
+  m_impl->states[cell].event = isEvent;
+  if (was && !isEvent) m_impl->schedule({cell});
+}
+
+void CellStore::trigger(CellId cell) {
+  m_impl->trigger(cell);
+}
+
+void CellStore::renameShape(std::string_view oldName, std::string_view newName) {
+  m_impl->renameShape(oldName, newName);
+}
+
+void CellStore::beginBatch() {
+  ++m_impl->batchDepth;
+}
+
+void CellStore::endBatch() {
+  if (m_impl->batchDepth == 0) throw std::logic_error("endBatch without beginBatch");
+  if (--m_impl->batchDepth > 0 || m_impl->pending.empty()) return;
+  m_impl->recalculate(std::exchange(m_impl->pending, {}));
+}
+
+std::size_t CellStore::evaluationCount() const {
+  return m_impl->evaluations;
+}
+
+}  // namespace dvn::formula

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/formula/Slot.h"
+
+namespace dvn::formula {
+
+enum class OpCode : std::uint8_t {
+  Number,  // push constants[arg]
+  Text,    // push strings[arg]
+  Ref,     // push the value of cell arg
+  Negate,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Pow,
+  Concat,
+  Eq,
+  Ne,
+  Lt,
+  Gt,
+  Le,
+  Ge,
+  Call,         // function (arg & 0xFF) on the top (arg >> 8) values
+  JumpIfFalse,  // pop; false: go to arg; an error: push it and take the jump just before arg
+  Jump,         // go to arg
+};
+
+struct Instruction {
+  OpCode op;
+  std::uint32_t arg = 0;
+};
+
+inline std::uint32_t callArg(std::uint32_t function, std::uint32_t count) {
+  return count << 8 | function;
+}
+
+// A formula compiled for the evaluator: references resolved to cell ids.
+struct Code {
+  std::vector<Instruction> instructions;
+  std::vector<Slot> constants;  // numbers and booleans
+  std::vector<std::string> strings;
+  std::uint32_t maxStack = 0;
+
+  bool empty() const { return instructions.empty(); }
+};
+
+}  // namespace dvn::formula
