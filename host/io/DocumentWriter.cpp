@@ -77,7 +77,8 @@ std::string documentXml(const DocumentData& document) {
   }
   std::string text;
   StringWriter writer(text);
-  xml.save(writer, " ", pugi::format_indent, pugi::encoding_utf8);
+  xml.save(writer, " ", pugi::format_indent | pugi::format_attribute_single_quote,
+           pugi::encoding_utf8);
   return text;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Which sections a shape can have, what their rows hold and how their cells are named.
+namespace dvn::model::detail {
+
+struct SectionLayout {
+  int number = 0;
+  std::string_view prefix;                  // "Scratch", "Prop", ...
+  std::span<const std::string_view> cells;  // cell names by index
+  bool namedRows = false;                   // rows are addressed by name ("Prop.Spacing")
+};
+
+// Null for a section number the host does not know; the shape's own section is not listed.
+const SectionLayout* findSection(int number);
+
+std::string_view objectCellName(int index);
+int objectCellIndex(std::string_view name);  // -1 when it names no own cell
+bool isOneDCell(int index);                  // BeginX, BeginY, EndX, EndY
+
+// A cell name taken apart. Rows of named sections are given by name, the others by index.
+struct CellName {
+  int section = 0;
+  int row = 0;
+  std::string_view rowName;
+  int cell = 0;
+};
+std::optional<CellName> parseCellName(std::string_view name);
+
+// The name a cell is addressed by, e.g. "Scratch.A1", "Prop.Spacing", "Prop.Spacing.Label".
+std::string formatCellName(int section, int row, std::string_view rowName, int cell);
+
+// A row name must be usable in a reference: letters, digits, '_' and non-ASCII characters.
+bool isValidRowName(std::string_view name);
+
+}  // namespace dvn::model::detail

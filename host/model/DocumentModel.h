@@ -1,0 +1,192 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/api/Constants.h"
+#include "host/formula/CellStore.h"
+#include "host/io/DocumentData.h"
+#include "host/io/SourceMap.h"
+#include "host/model/ShapeRecord.h"
+
+namespace dvn::model::detail {
+
+// Where a cell sits in its shape.
+struct CellPlace {
+  int section = 0;
+  int row = 0;
+  int cell = 0;
+};
+
+// One document: its pages, masters, styles and shapes, and the one cell store of all their
+// cells, whose names it resolves. Every mutator throws api::HostError and changes nothing when
+// it refuses.
+class DocumentModel : public formula::Environment {
+ public:
+  // Called when an event cell runs DOCMD or OPENTEXTWIN.
+  using CommandHandler = std::function<void(const ShapeRecord& shape, std::string_view function,
+                                            std::span<const formula::Value> args)>;
+
+  DocumentModel(int serial, api::DocumentType type);
+  ~DocumentModel() override;
+  DocumentModel(const DocumentModel&) = delete;
+  DocumentModel& operator=(const DocumentModel&) = delete;
+
+  // A new document as Documents.Add makes it: a drawing has one page and the three styles.
+  static std::unique_ptr<DocumentModel> create(int serial, api::DocumentType type);
+  // Throws HostError BadFile naming the file's line when the data does not make a document.
+  static std::unique_ptr<DocumentModel> fromData(int serial, api::DocumentType type,
+                                                 const io::DocumentData& data,
+                                                 const io::SourceMap& source);
+  io::DocumentData toData() const;
+
+  int serial() const { return m_serial; }
+  api::DocumentType type() const { return m_type; }
+  void setCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
+
+  const std::string& fullName() const { return m_fullName; }
+  void setFullName(std::string path) { m_fullName = std::move(path); }
+  const std::string& untitledName() const { return m_untitledName; }
+  void setUntitledName(std::string name) { m_untitledName = std::move(name); }
+  bool readOnly() const { return m_readOnly; }
+  void setReadOnly(bool on) { m_readOnly = on; }
+
+  // Containers.
+  const std::vector<int>& pages() const { return m_pages; }
+  const std::vector<int>& masters() const { return m_masters; }
+  Container& container(int id);  // throws NotFound
+  int addPage(std::string name);
+  int addMaster(std::string name);
+  const std::vector<std::string>& styles() const { return m_styles; }
+  const std::string* findStyle(std::string_view name) const;
+
+  // Shapes.
+  ShapeRecord* findShape(int id);
+  ShapeRecord& shape(int id);  // throws NotFound
+  const std::vector<int>& siblingsOf(const ShapeRecord& shape);
+  // Finds a shape by name in a container, or only inside one group when `within` is not 0.
+  ShapeRecord* findByName(int container, std::string_view name, int within = 0);
+  int drawRectangle(int container, double x1, double y1, double x2, double y2);
+  int drawLine(int container, double x1, double y1, double x2, double y2);
+  void deleteShape(int id);
+  void setName(int id, std::string_view name);  // "" gives "Sheet." + ID
+  void setText(int id, std::string text);
+  void setStyle(int id, std::string_view style);
+  int duplicate(int id);                       // the copy, on top of the same parent
+  int group(const std::vector<int>& members);  // the new group
+  void sendToBack(int id);
+  void bringToFront(int id);
+  void resizeAsUser(int id, double width, double height);
+  void moveAsUser(int id, double pinX, double pinY);
+
+  // Cells.
+  formula::CellId findCell(const ShapeRecord& shape, std::string_view name) const;
+  formula::CellId cellAt(const ShapeRecord& shape, int section, int row, int cell) const;
+  std::optional<CellPlace> placeOf(const ShapeRecord& shape, formula::CellId cell) const;
+  std::string cellName(const ShapeRecord& shape, formula::CellId cell) const;
+  // A handle taken with `stamp` still names this cell of this shape.
+  bool cellIsCurrent(int shapeId, formula::CellId cell, std::uint32_t stamp) const;
+  std::uint32_t stampOf(formula::CellId cell) const;
+  const std::string& formula(formula::CellId cell) const { return m_store.formula(cell); }
+  const formula::Value& value(formula::CellId cell) const { return m_store.value(cell); }
+  double number(formula::CellId cell) const;  // 0 for text and errors
+  // Throws HostError BadFormula or Guarded; the cell is then unchanged.
+  void setFormula(formula::CellId cell, std::string_view universal, bool force);
+  // All or nothing: when one write is refused, the cells written before get their formulas back.
+  void setFormulas(const std::vector<std::pair<formula::CellId, std::string>>& writes, bool force);
+  void trigger(formula::CellId cell) { m_store.trigger(cell); }
+
+  // Sections and rows.
+  bool sectionExists(const ShapeRecord& shape, int section) const;
+  int addSection(int shapeId, int section);
+  int addRow(int shapeId, int section, int row, int tag);
+  int addNamedRow(int shapeId, int section, std::string_view name, int tag);
+  void deleteRow(int shapeId, int section, int row);
+  void deleteSection(int shapeId, int section);
+  int rowCount(const ShapeRecord& shape, int section) const;
+  void setRowName(int shapeId, formula::CellId cell, std::string_view name);
+
+  // Masters: an editable copy, and putting it back.
+  int openMasterCopy(int master);
+  void closeMasterCopy(int copy);
+
+  // formula::Environment
+  formula::CellId resolve(formula::CellId from, std::string_view shape,
+                          std::string_view cell) override;
+  void command(formula::CellId from, std::string_view function,
+               std::span<const formula::Value> args) override;
+
+ private:
+  struct CellOwner {
+    int shape = 0;
+    std::uint32_t stamp = 0;
+  };
+  // While it lives, a reference to a missing cell binds to a placeholder cell, which is
+  // removed afterwards, so that the reference evaluates to #REF! as it did where it came from.
+  class LenientReferences {
+   public:
+    explicit LenientReferences(DocumentModel& doc);
+    ~LenientReferences();
+    LenientReferences(const LenientReferences&) = delete;
+    LenientReferences& operator=(const LenientReferences&) = delete;
+
+   private:
+    DocumentModel& m_doc;
+    bool m_owner = false;
+  };
+  class Loader;
+
+  int newContainer(ContainerKind kind, std::string name);
+  ShapeRecord& newShape(int container, int parent, bool group, bool oneD);
+  formula::CellId newCell(int shapeId);
+  void dropCell(formula::CellId cell);
+  void addGeometry(ShapeRecord& shape);
+  void placeOnTop(ShapeRecord& shape);
+  void detach(ShapeRecord& shape);
+  void indexName(ShapeRecord& shape, std::string name);
+  void checkNameFree(const ShapeRecord& shape, std::string_view name) const;
+  void writeDefaults(ShapeRecord& shape, double pinX, double pinY, double width, double height);
+  void writeText(ShapeRecord& shape);
+  RowRecord newRow(int shapeId, int section, int tag);
+  SectionRecord& sectionOf(ShapeRecord& shape, int section);
+  void removeRowCells(RowRecord& row);
+  std::vector<int> subtree(int id);
+  // Copies the shape and its members into a container, leaving the copy out of any list. The
+  // cells to copy formulas between and the names the copies took are added to `cells` and
+  // `renames` (name key -> new name).
+  int copyShape(int id, int container, int parent, bool keepNames,
+                std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
+                std::unordered_map<std::string, std::string>& renames);
+  void copyFormulas(const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
+                    const std::unordered_map<std::string, std::string>& renames);
+  void writeAsUser(ShapeRecord& shape, int cell, double value);
+  [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
+                           const std::exception& error) const;
+
+  int m_serial;
+  api::DocumentType m_type;
+  std::string m_fullName;
+  std::string m_untitledName;
+  bool m_readOnly = false;
+  std::vector<std::string> m_styles;
+  std::unordered_map<int, std::unique_ptr<Container>> m_containers;
+  std::vector<int> m_pages;
+  std::vector<int> m_masters;
+  std::unordered_map<int, std::unique_ptr<ShapeRecord>> m_shapes;
+  std::vector<CellOwner> m_owners;  // by cell ID
+  std::uint32_t m_nextStamp = 1;
+  int m_nextShapeId = 1;
+  int m_nextContainerId = 1;
+  formula::CellId m_placeholder = formula::kNoCell;  // unresolved references while copying
+  CommandHandler m_commandHandler;
+  formula::CellStore m_store;
+};
+
+}  // namespace dvn::model::detail

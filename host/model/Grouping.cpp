@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/formula/Units.h"
+#include "host/model/DocumentModel.h"
+#include "host/model/Failure.h"
+
+namespace dvn::model::detail {
+
+using api::ErrorCode;
+using formula::CellId;
+namespace cell = api::cell;
+
+namespace {
+
+struct Box {
+  double left = std::numeric_limits<double>::infinity();
+  double bottom = std::numeric_limits<double>::infinity();
+  double right = -std::numeric_limits<double>::infinity();
+  double top = -std::numeric_limits<double>::infinity();
+
+  void add(double x, double y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+};
+
+// Adds the corners of the shape, rotated and flipped about its pin, in its parent's coordinates.
+void addCorners(const DocumentModel& doc, const ShapeRecord& shape, Box& box) {
+  auto value = [&](int index) { return doc.number(shape.object[static_cast<std::size_t>(index)]); };
+  double width = value(cell::Width);
+  double height = value(cell::Height);
+  double angle = value(cell::Angle);
+  double flipX = value(cell::FlipX) != 0 ? -1 : 1;
+  double flipY = value(cell::FlipY) != 0 ? -1 : 1;
+  double c = std::cos(angle);
+  double s = std::sin(angle);
+  const double corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  for (const auto& corner : corners) {
+    double dx = (corner[0] - value(cell::LocPinX)) * flipX;
+    double dy = (corner[1] - value(cell::LocPinY)) * flipY;
+    box.add(value(cell::PinX) + dx * c - dy * s, value(cell::PinY) + dx * s + dy * c);
+  }
+}
+
+// "Sheet.7!Width*0.25": a share of the group's size; a plain length when the group has none.
+std::string shareOf(const std::string& group, const char* size, double part, double whole) {
+  if (whole == 0) return formula::shortestNumberText(part);
+  return group + "!" + size + "*" + formula::shortestNumberText(part / whole);
+}
+
+}  // namespace
+
+int DocumentModel::group(const std::vector<int>& memberIds) {
+  if (memberIds.empty()) fail(ErrorCode::BadArgument, "nothing is selected to group");
+  const ShapeRecord& first = shape(memberIds.front());
+  Box box;
+  for (int id : memberIds) {
+    const ShapeRecord& member = shape(id);
+    if (member.parent != first.parent || member.container != first.container) {
+      fail(ErrorCode::BadArgument, "shapes of different groups or pages cannot be grouped");
+    }
+    addCorners(*this, member, box);
+  }
+  std::vector<int> ordered;
+  for (int id : siblingsOf(first)) {
+    if (std::find(memberIds.begin(), memberIds.end(), id) != memberIds.end()) ordered.push_back(id);
+  }
+
+  ShapeRecord& group = newShape(first.container, first.parent, true, false);
+  double width = box.right - box.left;
+  double height = box.top - box.bottom;
+  writeDefaults(group, (box.left + box.right) / 2, (box.bottom + box.top) / 2, width, height);
+  std::vector<std::pair<CellId, std::string>> writes;
+  for (int id : ordered) {
+    ShapeRecord& member = shape(id);
+    detach(member);
+    member.parent = group.id;
+    group.members.push_back(id);
+    auto write = [&](int index, const char* size, double part, double whole) {
+      CellId cellId = member.object[static_cast<std::size_t>(index)];
+      if (!m_store.guarded(cellId))
+        writes.emplace_back(cellId, shareOf(group.name, size, part, whole));
+    };
+    auto place = [&](int x, int y) {
+      write(x, "Width", number(member.object[static_cast<std::size_t>(x)]) - box.left, width);
+      write(y, "Height", number(member.object[static_cast<std::size_t>(y)]) - box.bottom, height);
+    };
+    if (member.oneD) {
+      // A line's pin and size follow its ends.
+      place(cell::BeginX, cell::BeginY);
+      place(cell::EndX, cell::EndY);
+      continue;
+    }
+    place(cell::PinX, cell::PinY);
+    write(cell::Width, "Width", number(member.object[cell::Width]), width);
+    write(cell::Height, "Height", number(member.object[cell::Height]), height);
+  }
+  placeOnTop(group);
+  setFormulas(writes, true);
+  return group.id;
+}
+
+}  // namespace dvn::model::detail

@@ -1,0 +1,40 @@
+#include "host/model/Headless.h"
+
+#include "host/api/Masters.h"
+#include "host/model/ApplicationObject.h"
+#include "host/model/DocumentObject.h"
+#include "host/model/Failure.h"
+#include "host/model/Host.h"
+#include "host/model/ShapeObject.h"
+
+namespace dvn::model {
+
+using api::ErrorCode;
+
+void CommandLog::record(Command command) {
+  m_commands.push_back(std::move(command));
+  if (m_listener) m_listener(m_commands.back());
+}
+
+CommandLog& CommandsOf(api::Application& application) {
+  auto* ours = dynamic_cast<detail::ApplicationObject*>(&application);
+  if (!ours) detail::fail(ErrorCode::BadArgument, "not an application of the in-process host");
+  return ours->host().commands();
+}
+
+void ChooseAction(api::Shape& shape, int row) {
+  auto* ours = dynamic_cast<detail::ShapeObject*>(&shape);
+  if (!ours) detail::fail(ErrorCode::BadArgument, "not a shape of the in-process host");
+  ours->chooseAction(row);
+}
+
+api::MasterPtr AddMaster(api::Document& document, const std::string& name) {
+  auto* ours = dynamic_cast<detail::DocumentObject*>(&document);
+  if (!ours) detail::fail(ErrorCode::BadArgument, "not a document of the in-process host");
+  detail::DocumentModel& doc = ours->host()->document(ours->serial());
+  int master = doc.addMaster(name);
+  doc.drawRectangle(master, 0, 0, 1, 1);
+  return detail::makeMaster(ours->host(), ours->serial(), master);
+}
+
+}  // namespace dvn::model

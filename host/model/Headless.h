@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/api/Handles.h"
+
+// What the in-process host offers beyond the automation model, for its window and for tests.
+namespace dvn::model {
+
+// A command run by an event or action cell: DOCMD(1312) opens the custom-property dialog,
+// OPENTEXTWIN() the shape's text. A headless host records them.
+struct Command {
+  std::string document;  // the document's name
+  int shapeId = 0;
+  std::string shape;              // the shape's name
+  std::string function;           // "DOCMD", "OPENTEXTWIN"
+  std::vector<std::string> args;  // as text: "1312"
+};
+
+class CommandLog {
+ public:
+  const std::vector<Command>& commands() const { return m_commands; }
+  void clear() { m_commands.clear(); }
+  // Called with every command as it is recorded.
+  void setListener(std::function<void(const Command&)> listener) {
+    m_listener = std::move(listener);
+  }
+  void record(Command command);
+
+ private:
+  std::vector<Command> m_commands;
+  std::function<void(const Command&)> m_listener;
+};
+
+// The commands of an application made by CreateApplication; throws HostError BadArgument for
+// any other implementation of the interface.
+CommandLog& CommandsOf(api::Application& application);
+
+// Runs the Action cell of row `row` of the shape's actions section, as the user choosing its
+// menu entry does. Throws HostError NotFound when there is no such row.
+void ChooseAction(api::Shape& shape, int row);
+
+// Adds a master holding one 1 x 1 in. rectangle to a document of this engine.
+api::MasterPtr AddMaster(api::Document& document, const std::string& name);
+
+}  // namespace dvn::model

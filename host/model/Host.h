@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/api/Constants.h"
+#include "host/api/Events.h"
+#include "host/formula/Locale.h"
+#include "host/model/DocumentModel.h"
+#include "host/model/Headless.h"
+
+namespace dvn::model::detail {
+
+// A document window: a drawing window shows one page, a stencil window none.
+struct WindowRecord {
+  int id = 0;
+  int document = 0;  // serial
+  int page = 0;      // container ID; 0 for a stencil window
+  std::vector<int> selection;
+};
+
+struct EventRecord {
+  int id = 0;
+  std::int16_t code = 0;
+  api::EventSinkPtr sink;
+  bool enabled = true;
+};
+
+// The state of one application: its documents, windows, events and settings. Handles reach
+// everything through it by number, so a closed or deleted object is reported, never touched.
+class Host {
+ public:
+  explicit Host(formula::Locale locale);
+
+  const formula::Locale& locale() const { return m_locale; }
+  CommandLog& commands() { return m_commands; }
+
+  // Documents, in the order they were opened.
+  const std::vector<std::unique_ptr<DocumentModel>>& documents() const { return m_documents; }
+  DocumentModel& document(int serial);  // throws NotFound once closed
+  std::string documentName(const DocumentModel& doc) const;
+  DocumentModel& addDocument(api::DocumentType type);
+  // Opens a file in a new window; an open file is only activated. With `copy` the file's
+  // content becomes a new, untitled document.
+  DocumentModel& openDocument(const std::string& path, bool copy);
+  void saveDocument(int serial, const std::string& path);  // empty path: its own file
+  void closeDocument(int serial);
+
+  // Windows, least recently activated first; the last one is active.
+  const std::vector<WindowRecord>& windows() const { return m_windows; }
+  WindowRecord& window(int id);  // throws NotFound once closed
+  WindowRecord* activeWindow();
+  void activateWindow(int id);
+  // The selection's shapes that still exist.
+  std::vector<int> selection(WindowRecord& window);
+  void select(int windowId, int serial, int shape, int flags);
+  // After Duplicate and Group: the window showing that shape's page selects only it.
+  void selectOnly(int serial, int shape);
+
+  bool screenUpdating = true;
+  bool eventsEnabled = true;
+  bool minimized = false;
+  std::int16_t alertResponse = 0;
+  std::int16_t windowHandle() const { return m_windowHandle; }
+
+  // Events, in the order they were added.
+  const std::vector<EventRecord>& events() const { return m_events; }
+  EventRecord& addEvent(std::int16_t code, api::EventSinkPtr sink);
+  EventRecord& event(int id);  // throws NotFound once deleted
+  int eventIndex(int id);      // from 1
+  void deleteEvent(int id);
+  void deliverActivation();
+
+ private:
+  DocumentModel& adopt(std::unique_ptr<DocumentModel> doc);
+  void recordCommand(const DocumentModel& doc, const ShapeRecord& shape, std::string_view function,
+                     std::span<const formula::Value> args);
+
+  formula::Locale m_locale;
+  CommandLog m_commands;
+  std::vector<std::unique_ptr<DocumentModel>> m_documents;
+  std::vector<WindowRecord> m_windows;
+  std::vector<EventRecord> m_events;
+  int m_nextSerial = 1;
+  int m_nextWindow = 1;
+  int m_nextEvent = 1;
+  int m_drawings = 0;
+  int m_stencils = 0;
+  std::int32_t m_sequence = 0;
+  std::int16_t m_windowHandle;
+};
+
+}  // namespace dvn::model::detail

@@ -1,0 +1,112 @@
+#include "host/model/CellLayout.h"
+#include "host/model/DocumentModel.h"
+#include "host/model/Failure.h"
+#include "host/model/NameText.h"
+#include "host/model/ReferenceRenaming.h"
+
+namespace dvn::model::detail {
+
+using api::ErrorCode;
+using formula::CellId;
+using formula::kNoCell;
+
+namespace {
+
+using CellPairs = std::vector<std::pair<CellId, CellId>>;
+
+}  // namespace
+
+int DocumentModel::copyShape(int id, int containerId, int parent, bool keepNames, CellPairs& cells,
+                             std::unordered_map<std::string, std::string>& renames) {
+  const ShapeRecord& original = shape(id);
+  ShapeRecord& copy = newShape(containerId, parent, original.group, original.oneD);
+  if (keepNames) indexName(copy, original.name);
+  renames[nameKey(original.name)] = copy.name;
+  copy.style = original.style;
+  copy.text = original.text;
+  for (std::size_t i = 0; i < original.object.size(); ++i) {
+    if (original.object[i] != kNoCell) cells.emplace_back(original.object[i], copy.object[i]);
+  }
+  for (const auto& [number, section] : original.sections) {
+    SectionRecord& target = copy.sections[number];
+    for (const RowRecord& row : section.rows) {
+      RowRecord added = newRow(copy.id, number, row.tag);
+      added.name = row.name;
+      for (std::size_t i = 0; i < row.cells.size(); ++i)
+        cells.emplace_back(row.cells[i], added.cells[i]);
+      target.rows.push_back(std::move(added));
+    }
+  }
+  int copyId = copy.id;
+  std::vector<int> members = original.members;
+  for (int member : members) {
+    int memberCopy = copyShape(member, containerId, copyId, keepNames, cells, renames);
+    shape(copyId).members.push_back(memberCopy);
+  }
+  return copyId;
+}
+
+void DocumentModel::copyFormulas(const CellPairs& cells,
+                                 const std::unordered_map<std::string, std::string>& renames) {
+  LenientReferences lenient(*this);
+  m_store.beginBatch();
+  try {
+    for (const auto& [from, to] : cells) {
+      const std::string& text = m_store.formula(from);
+      if (!text.empty()) m_store.setFormula(to, renameReferences(text, renames), true);
+    }
+  } catch (...) {
+    m_store.endBatch();
+    throw;
+  }
+  m_store.endBatch();
+}
+
+int DocumentModel::duplicate(int id) {
+  const ShapeRecord& original = shape(id);
+  CellPairs cells;
+  std::unordered_map<std::string, std::string> renames;
+  int copy = copyShape(id, original.container, original.parent, false, cells, renames);
+  try {
+    copyFormulas(cells, renames);
+  } catch (const std::exception& error) {
+    deleteShape(copy);
+    fail(ErrorCode::Failed, "the shape could not be copied: " + std::string(error.what()));
+  }
+  placeOnTop(shape(copy));
+  return copy;
+}
+
+int DocumentModel::openMasterCopy(int master) {
+  Container& source = container(master);
+  if (source.kind != ContainerKind::Master) fail(ErrorCode::BadArgument, "not a master");
+  int copyId = newContainer(ContainerKind::MasterCopy, source.name);
+  container(copyId).original = master;
+  CellPairs cells;
+  std::unordered_map<std::string, std::string> renames;
+  std::vector<int> tops = source.shapes;
+  for (int top : tops) {
+    int copy = copyShape(top, copyId, 0, true, cells, renames);
+    container(copyId).shapes.push_back(copy);
+  }
+  copyFormulas(cells, {});
+  return copyId;
+}
+
+void DocumentModel::closeMasterCopy(int copyId) {
+  Container& copy = container(copyId);
+  if (copy.kind != ContainerKind::MasterCopy) {
+    fail(ErrorCode::BadArgument, "only an opened copy of a master can be closed");
+  }
+  Container& master = container(copy.original);
+  std::vector<int> old = master.shapes;
+  for (int top : old) deleteShape(top);
+  for (int top : copy.shapes) {
+    for (int member : subtree(top)) shape(member).container = master.id;
+  }
+  master.shapes = std::move(copy.shapes);
+  master.names = std::move(copy.names);
+  m_containers.erase(copyId);
+}
+
+}  // namespace dvn::model::detail

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/api/Constants.h"
+#include "host/formula/CellStore.h"
+
+// What a document holds: containers (pages, masters) of shapes, and the shapes' cells.
+namespace dvn::model::detail {
+
+struct RowRecord {
+  std::string name;
+  int tag = 0;
+  std::vector<formula::CellId> cells;
+};
+
+struct SectionRecord {
+  std::vector<RowRecord> rows;
+};
+
+struct ShapeRecord {
+  int id = 0;
+  std::string name;
+  bool group = false;
+  bool oneD = false;
+  std::string style;
+  std::string text;
+  int container = 0;
+  int parent = 0;            // the group holding it; 0 at the top of its container
+  std::vector<int> members;  // a group's shapes, bottom first
+  // The shape's own cells by index (api::cell); kNoCell for the 1-D cells of a 2-D shape.
+  std::array<formula::CellId, api::cell::ObjectCount> object{};
+  std::map<int, SectionRecord> sections;
+};
+
+enum class ContainerKind { Page, Master, MasterCopy };
+
+// A page or a master: the top shapes, bottom first, and the names of every shape inside.
+struct Container {
+  int id = 0;
+  ContainerKind kind = ContainerKind::Page;
+  std::string name;
+  std::vector<int> shapes;
+  std::unordered_map<std::string, int> names;  // name key -> shape ID
+  int original = 0;                            // a master copy: the master it was opened from
+};
+
+}  // namespace dvn::model::detail
