@@ -45,11 +45,20 @@ QString firstFailure(PiecePage page, const StackwellState& state, PieceCheck& ch
   return QString();
 }
 
+// The host check; a host that fails while it is being reached is not available.
+bool hostAvailable() {
+  try {
+    return frame::EnsureHost() == 7;
+  } catch (const api::HostError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 PieceCheck CheckPieceSelection(PiecePage page, const StackwellState& state) {
   PieceCheck check;
-  if (frame::EnsureHost() != 7) {
+  if (!hostAvailable()) {
     check.hostAvailable = false;
     check.message = Text(150);
     return check;

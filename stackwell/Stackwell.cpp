@@ -123,8 +123,12 @@ void Stackwell::showPage() {
 }
 
 void Stackwell::connectAndPrepare() {
-  const std::int16_t connected =
-      frame::ConnectToHost(false, Text(149), Text(10), Text(151), Text(150));
+  std::int16_t connected = 0;
+  try {
+    connected = frame::ConnectToHost(false, Text(149), Text(10), Text(151), Text(150));
+  } catch (const api::HostError&) {
+    connected = 0;  // the host failed while it was being reached: cancel
+  }
   if (connected == kConnectReady) {
     frmLoadingDrawvane loading;
     loading.lblLoading()->setText(Text(156));
