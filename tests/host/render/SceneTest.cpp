@@ -23,7 +23,7 @@ void expectPoints(const std::vector<Point>& actual, const std::vector<Point>& ex
   }
 }
 
-const Item& itemOf(const Scene& scene, const std::string& shape, Item::Kind kind) {
+Item itemOf(const Scene& scene, const std::string& shape, Item::Kind kind) {
   for (const Item& item : scene.items)
     if (item.shapeName == shape && item.kind == kind) return item;
   throw std::runtime_error("no item for " + shape);

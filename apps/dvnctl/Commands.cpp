@@ -1,0 +1,53 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "CommandHandlers.h"
+#include "InputError.h"
+
+namespace dvn::dvnctl {
+namespace {
+
+namespace h = handlers;
+
+constexpr std::array kCommands{
+    Command{"shapes", "", false, h::shapes},
+    Command{"get", "SHAPE CELL", false, h::get},
+    Command{"formula", "SHAPE CELL", false, h::formula},
+    Command{"set", "SHAPE CELL FORMULA [--force]", true, h::set},
+    Command{"resize", "SHAPE WIDTH HEIGHT", true, h::resize},
+    Command{"rect", "X1 Y1 X2 Y2", true, h::rect},
+    Command{"masters", "", false, h::masters},
+    Command{"props", "MASTER", false, h::props},
+    Command{"format", "VALUE UNITS FORMAT", false, h::format},
+    Command{"render", "OUT.svg [--page N]", false, h::render},
+    Command{"open", "PATH", false, h::open},
+    Command{"save", "[PATH]", false, h::save},
+    Command{"close", "", false, h::close},
+    Command{"select", "SHAPE...", false, h::select},
+    Command{"activate", "", false, h::activate},
+    Command{"documents", "", false, h::documents},
+};
+
+}  // namespace
+
+std::span<const Command> commands() {
+  return kCommands;
+}
+
+const Command* findCommand(std::string_view name) {
+  auto it = std::ranges::find(kCommands, name, &Command::name);
+  return it == kCommands.end() ? nullptr : &*it;
+}
+
+bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out) {
+  if (words.empty()) throw UsageError("no command given");
+  const Command* command = findCommand(words.front());
+  if (!command) throw UsageError("unknown command " + words.front());
+  Context context{app, out};
+  command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));
+  return command->changesDocument;
+}
+
+}  // namespace dvn::dvnctl

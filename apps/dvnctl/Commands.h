@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/api/Handles.h"
+
+namespace dvn::dvnctl {
+
+struct Context {
+  api::Application& app;
+  std::ostream& out;
+};
+
+// A command that works on any application: the in-process engine or the running host.
+struct Command {
+  std::string_view name;
+  std::string_view usage;  // its arguments, e.g. "SHAPE CELL"
+  bool changesDocument;    // with --file the document is saved after it
+  void (*run)(Context& context, const std::vector<std::string>& arguments);
+};
+
+std::span<const Command> commands();
+const Command* findCommand(std::string_view name);  // null for an unknown name
+
+// Runs words[0] with the rest as its arguments. Returns whether the command changes the
+// document. Throws UsageError, InputError and api::HostError.
+bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out);
+
+}  // namespace dvn::dvnctl
