@@ -15,32 +15,42 @@ bool isDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+// Appends the digits at text[i...] to `out`; returns the position after them.
+std::size_t copyDigits(std::string_view text, std::size_t i, std::string& out) {
+  for (; i < text.size() && isDigit(text[i]); ++i) out += text[i];
+  return i;
+}
+
 // A decimal number at the start of `text`, advancing past it. Either '.' or the user's decimal
 // symbol may separate the fraction.
 std::optional<double> takeNumber(std::string_view& text, char decimalSymbol) {
   std::string digits;
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
-  bool any = false;
-  for (; i < text.size() && isDigit(text[i]); ++i, any = true) digits += text[i];
+  if (i < text.size() && text[i] == '-') digits += text[i++];
+  if (i < text.size() && text[i] == '+' && digits.empty()) ++i;
+  const std::size_t start = i;
+  i = copyDigits(text, i, digits);
+  bool any = i > start;
   if (i < text.size() && (text[i] == '.' || text[i] == decimalSymbol)) {
     digits += '.';
-    for (++i; i < text.size() && isDigit(text[i]); ++i, any = true) digits += text[i];
+    const std::size_t fraction = i + 1;
+    i = copyDigits(text, fraction, digits);
+    any = any || i > fraction;
   }
   if (!any) return std::nullopt;
-  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+  // An exponent only when digits follow: "2 em" is two minutes, not a broken exponent.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
-    if (text[j] == '-' || text[j] == '+') exponent += text[j++];
-    if (j < text.size() && isDigit(text[j])) {
-      for (; j < text.size() && isDigit(text[j]); ++j) exponent += text[j];
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    const std::size_t end = copyDigits(text, j, exponent);
+    if (end > j) {
       digits += exponent;
-      i = j;
+      i = end;
     }
   }
-  const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
   double value = 0;
-  auto [end, error] = std::from_chars(first, digits.data() + digits.size(), value);
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   text.remove_prefix(i);
   return value;

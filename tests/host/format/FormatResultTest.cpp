@@ -41,6 +41,7 @@ TEST(FormatResultTest, NumbersWithDecimalsAndUnits) {
       {"1.2", 71, 71, "0.0000 u", "1.2000 m."},
       {"-0.001", 32, 32, "0.00", "0.00"},
       {"1e3", 32, 32, "0", "1000"},
+      {"+5", 32, 32, "0", "5"},
       {"=3", 32, 32, "0", "3"},
   });
 }
@@ -60,6 +61,7 @@ TEST(FormatResultTest, ConvertsBetweenUnitsCodes) {
       {"1.5", 44, 45, "0 u", "36 eh."},
       {"2", 45, 46, "0 u", "120 em."},
       {"1", 46, 47, "0 u", "60 es."},
+      {"2em", 32, 46, "0 u", "2 em."},  // a unit starting with e is no exponent
       // A plain number without units counts in the units shown.
       {"2", 32, 65, "0.00 u", "2.00 in."},
       // 252 keeps the unit the value came in; 32 does too but shows no unit.
