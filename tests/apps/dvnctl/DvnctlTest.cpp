@@ -165,6 +165,14 @@ TEST_F(DvnctlTest, TheFileChangesOnlyWhenACommandChangedTheDocument) {
   }
   EXPECT_EQ(run({"--file", file, "set", "Sheet.1", "Width", "3"}).code, 0);
   EXPECT_NE(contents(file), before);
+
+  // A file that cannot be written is a host failure, and stays as it was.
+  const std::string saved = contents(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Outcome refused = run({"--file", file, "set", "Sheet.1", "Width", "4"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("read-only"), std::string::npos) << refused.err;
+  EXPECT_EQ(contents(file), saved);
 }
 
 TEST_F(DvnctlTest, ExitCodesAndMessages) {
