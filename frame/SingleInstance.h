@@ -19,6 +19,10 @@ class SingleInstance : public QObject {
   // Asks the instance holding the name to bring its page to the front; true when it answered.
   bool activateFirst();
 
+ signals:
+  // A later start asked this instance to come to the front; it then activates its window.
+  void activationRequested();
+
  private:
   class Impl;
   std::unique_ptr<Impl> m_impl;

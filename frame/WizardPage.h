@@ -54,7 +54,6 @@ class WizardPage : public QDialog {
   // The close box: sets the cancel event. Pages that do more on Cancel extend it.
   virtual void onCloseBox();
 
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -62,7 +61,6 @@ class WizardPage : public QDialog {
   WizardState& m_state;
   PageSpec m_spec;
   QPushButton* m_cancelButton = nullptr;
-  bool m_placed = false;
 };
 
 }  // namespace dvn::frame

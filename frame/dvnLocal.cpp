@@ -1,0 +1,93 @@
+#include "frame/dvnLocal.h"
+
+#include "frame/UserProfile.h"
+
+namespace dvn::frame {
+namespace {
+
+constexpr std::int16_t kTrue = -1;
+const QString kOperators = "(*+-/<=>^";
+
+bool sameAsUniversal(const Separators& separators) {
+  const Separators& universal = UniversalSeparators();
+  return separators.listSeparator == universal.listSeparator &&
+         separators.decimalSymbol == universal.decimalSymbol;
+}
+
+// An empty profile value counts as unset: an empty separator would erase commas.
+QString firstCharacter(const QString& value, const QString& fallback) {
+  return value.isEmpty() ? fallback : value.left(1);
+}
+
+}  // namespace
+
+Separators& UniversalSeparators() {
+  static Separators universal;
+  return universal;
+}
+
+Separators& UserSeparators() {
+  static Separators user;
+  return user;
+}
+
+std::int16_t& UsesUniversalSeparators() {
+  static std::int16_t uses = 0;
+  return uses;
+}
+
+std::int16_t ReadSeparators() {
+  UsesUniversalSeparators() = 0;
+  const std::optional<ProfileSection> intl = ReadProfileSection(UserProfilePath(), "Intl");
+  if (!intl) return 1;
+  Separators& user = UserSeparators();
+  user.listSeparator = firstCharacter(intl->value("sList"), ",");
+  user.decimalSymbol = firstCharacter(intl->value("sDecimal"), ".");
+  if (sameAsUniversal(user)) UsesUniversalSeparators() = kTrue;
+  return 0;
+}
+
+QString LocaliseFormula(const QString& formula) {
+  if (UsesUniversalSeparators() == kTrue) return formula;
+  QString result;
+  bool inQuotes = false;
+  for (const QChar c : formula) {
+    if (c == '"') inQuotes = !inQuotes;
+    if (c == ',' && !inQuotes) {
+      result += UserSeparators().listSeparator;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+QString DelocaliseFormula(const QString& formula) {
+  const Separators& user = UserSeparators();
+  if (sameAsUniversal(user)) return formula;
+  QString result;
+  bool inQuotes = false;
+  for (int i = 0; i < formula.size(); ++i) {
+    const QString c = formula.mid(i, 1);
+    if (c == "\"") inQuotes = !inQuotes;
+    if (!inQuotes && c == user.listSeparator) {
+      result += ',';
+    } else if (!inQuotes && c == user.decimalSymbol && IsNumberDecimal(i, formula)) {
+      result += '.';
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+bool IsNumberDecimal(int position, const QString& formula) {
+  for (int i = position - 1; i >= 0; --i) {
+    const QChar c = formula[i];
+    if (c.isDigit() && c.unicode() < 128) continue;
+    return kOperators.contains(c) || QString(c) == UserSeparators().listSeparator;
+  }
+  return true;
+}
+
+}  // namespace dvn::frame

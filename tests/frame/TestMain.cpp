@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// Every test must close and destroy the windows it opened.
+class NoLeakedWindows : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList leaked;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      leaked << widget->metaObject()->className() + QString(" ") + widget->objectName();
+    }
+    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level windows: "
+                                  << leaked.join(", ").toStdString();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("DVN_NO_BROWSER", "1");
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new NoLeakedWindows);
+  return RUN_ALL_TESTS();
+}
