@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "host/api/Handles.h"
+
+namespace dvn::bus {
+
+class HostObject;
+class PeerServer;
+
+// Serves an application on the session bus: the well-known name to be found by, and a private
+// socket for the calls. Releases both when destroyed.
+class BusHost : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Start { Serving, OtherHostRuns, Failed };
+
+  explicit BusHost(api::ApplicationPtr app, QObject* parent = nullptr);
+  ~BusHost() override;
+
+  Start start(QString& error);
+
+ signals:
+  // A call was served: the documents may have changed.
+  void served();
+  // The session bus went away; nobody can find the host any more.
+  void busLost();
+
+ private:
+  api::ApplicationPtr m_app;
+  PeerServer* m_server = nullptr;
+  HostObject* m_object = nullptr;
+  bool m_ownsName = false;
+};
+
+// Whether a host serves on the session bus now.
+bool HostIsRunning();
+// Asks the running host to open the files; false with `error` when it did not take them all.
+bool HandFilesToRunningHost(const QStringList& paths, QString& error);
+
+}  // namespace dvn::bus

@@ -1,0 +1,46 @@
+#include "host/bus/service/HostObject.h"
+
+#include <unistd.h>
+
+#include <QDBusConnectionInterface>
+
+#include "HostAdaptor.h"
+#include "host/api/Application.h"
+#include "host/api/Documents.h"
+#include "host/api/HostError.h"
+#include "host/bus/Errors.h"
+#include "host/bus/Strings.h"
+
+namespace dvn::bus {
+
+HostObject::HostObject(api::ApplicationPtr app, QString peerAddress, QObject* parent)
+    : QObject(parent), m_app(std::move(app)), m_peerAddress(std::move(peerAddress)) {
+  new HostAdaptor(this);
+}
+
+QString HostObject::PeerAddress() {
+  if (!callerIsOwnUser()) return {};
+  return m_peerAddress;
+}
+
+void HostObject::OpenFiles(const QStringList& paths) {
+  if (!callerIsOwnUser()) return;
+  for (const QString& path : paths) {
+    try {
+      m_app->Documents()->Open(ToStd(path));
+    } catch (const api::HostError& error) {
+      sendErrorReply(ErrorName(error.code()), QString::fromUtf8(error.what()));
+      break;
+    }
+  }
+  emit served();
+}
+
+bool HostObject::callerIsOwnUser() {
+  const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
+  if (uid.isValid() && uid.value() == ::getuid()) return true;
+  sendErrorReply(QDBusError::AccessDenied, QStringLiteral("The host serves its own user only"));
+  return false;
+}
+
+}  // namespace dvn::bus

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "host/api/Handles.h"
+
+namespace dvn::bus {
+
+// The host's object on the session bus: where to reach it, and the files of a second host.
+// Refuses callers of another user.
+class HostObject : public QObject, protected QDBusContext {
+  Q_OBJECT
+
+ public:
+  HostObject(api::ApplicationPtr app, QString peerAddress, QObject* parent = nullptr);
+
+  QString PeerAddress();
+  void OpenFiles(const QStringList& paths);
+
+ signals:
+  void served();
+
+ private:
+  bool callerIsOwnUser();
+
+  api::ApplicationPtr m_app;
+  QString m_peerAddress;
+};
+
+}  // namespace dvn::bus

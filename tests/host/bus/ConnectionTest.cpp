@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Document.h"
+#include "host/api/Documents.h"
+#include "host/api/HostError.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
+#include "host/bus/proxy/BusLocator.h"
+#include "host/bus/service/BusHost.h"
+#include "host/bus/service/SocketDirectory.h"
+#include "host/model/Engine.h"
+#include "tests/host/bus/TestHost.h"
+
+namespace dvn::bus::test {
+namespace {
+
+using api::ErrorCode;
+
+ErrorCode CodeOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const api::HostError& error) {
+    return error.code();
+  }
+  ADD_FAILURE() << "the call succeeded";
+  return ErrorCode::Failed;
+}
+
+TEST(ConnectionTest, EveryCallFailsAsDisconnectedOnceTheHostDied) {
+  HostProcess host({QStringLiteral(DVN_SAMPLE_DRAWING)});
+  const api::ApplicationPtr remote = host.attach();
+  ASSERT_TRUE(remote);
+  const api::DocumentPtr document = remote->Documents()->Item(1);
+  const api::ShapePtr shape = document->Pages()->Item(1)->Shapes()->Item(1);
+  const api::CellPtr cell = shape->Cells("Width");
+
+  host.kill();
+  EXPECT_EQ(CodeOf([&] { remote->Documents()->Count(); }), ErrorCode::Disconnected);
+  EXPECT_EQ(CodeOf([&] { document->Name(); }), ErrorCode::Disconnected);
+  EXPECT_EQ(CodeOf([&] { shape->Duplicate(); }), ErrorCode::Disconnected);
+  EXPECT_EQ(CodeOf([&] { cell->SetFormula("2"); }), ErrorCode::Disconnected);
+  EXPECT_EQ(CodeOf([&] { remote->Activate(); }), ErrorCode::Disconnected);
+  EXPECT_FALSE(BusLocator().Attach());
+}
+
+TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
+  HostProcess first;
+  const api::ApplicationPtr remote = first.attach();
+  ASSERT_TRUE(remote);
+
+  BusHost second(model::CreateApplication());
+  QString error;
+  EXPECT_EQ(second.start(error), BusHost::Start::OtherHostRuns);
+  const QString sample = QStringLiteral(DVN_SAMPLE_DRAWING);
+  ASSERT_TRUE(HandFilesToRunningHost({sample}, error)) << error.toStdString();
+  EXPECT_EQ(remote->Documents()->Item(1)->FullName(),
+            QFileInfo(sample).absoluteFilePath().toStdString());
+
+  EXPECT_FALSE(HandFilesToRunningHost({QStringLiteral("/nonexistent/drawing.dvg")}, error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(remote->Documents()->Count(), 1);
+}
+
+TEST(ConnectionTest, NoHostMeansNothingToAttachTo) {
+  EXPECT_FALSE(HostIsRunning());
+  EXPECT_FALSE(BusLocator().Attach());
+  QString error;
+  EXPECT_FALSE(HandFilesToRunningHost({QStringLiteral(DVN_SAMPLE_DRAWING)}, error));
+}
+
+TEST(ConnectionTest, TheSocketFolderIsTheUsersAlone) {
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  QString error;
+  const QString created = SocketDirectory(error);
+  EXPECT_EQ(QFileInfo(created).permissions() & 0x0077, 0) << error.toStdString();
+
+  QFile::setPermissions(
+      created, QFileInfo(created).permissions() | QFileDevice::ReadOther | QFileDevice::ExeOther);
+  EXPECT_TRUE(SocketDirectory(error).isEmpty());
+  EXPECT_FALSE(error.isEmpty());
+  qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+}  // namespace
+}  // namespace dvn::bus::test

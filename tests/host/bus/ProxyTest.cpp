@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Constants.h"
+#include "host/api/Document.h"
+#include "host/api/Documents.h"
+#include "host/api/HostError.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
+#include "host/api/Styles.h"
+#include "host/api/Window.h"
+#include "host/model/Engine.h"
+#include "tests/host/bus/TestHost.h"
+
+// The same calls on the in-process engine and through the bus give the same answers.
+namespace dvn::bus::test {
+namespace {
+
+using api::ErrorCode;
+using api::HostError;
+
+api::PagePtr SamplePage(api::Application& app) {
+  return app.Documents()->Open(DVN_SAMPLE_DRAWING)->Pages()->Item(1);
+}
+
+class ProxyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    remote = host.attach();
+    ASSERT_TRUE(remote);
+  }
+
+  HostProcess host;
+  api::ApplicationPtr remote;
+  api::ApplicationPtr local = model::CreateApplication();
+};
+
+struct ShapeView {
+  std::string name;
+  double width = 0;
+  bool operator==(const ShapeView&) const = default;
+};
+
+std::vector<ShapeView> ViewOf(api::Page& page) {
+  std::vector<ShapeView> view;
+  const api::ShapesPtr shapes = page.Shapes();
+  for (int i = 1; i <= shapes->Count(); ++i) {
+    const api::ShapePtr shape = shapes->Item(i);
+    view.push_back({shape->Name(), shape->Cells("Width")->ResultIU()});
+  }
+  return view;
+}
+
+TEST_F(ProxyTest, ShowsTheSampleAsTheEngineDoes) {
+  const std::vector<ShapeView> expected = ViewOf(*SamplePage(*local));
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(ViewOf(*SamplePage(*remote)), expected);
+}
+
+TEST_F(ProxyTest, OneShapeKeepsOneKeyHoweverItIsReached) {
+  const api::PagePtr page = SamplePage(*remote);
+  const api::ShapePtr first = page->Shapes()->Item(1);
+  const api::ShapePtr second = page->Shapes()->Item(2);
+  const api::WindowPtr window = remote->ActiveWindow();
+  window->DeselectAll();
+  window->Select(first, api::kSelectAdd);
+
+  EXPECT_EQ(page->Shapes()->ItemByName(first->Name())->Key(), first->Key());
+  EXPECT_EQ(first->Cells("Width")->Shape()->Key(), first->Key());
+  EXPECT_EQ(window->Selection()->Item(1)->Key(), first->Key());
+  EXPECT_EQ(window->Page()->Key(), page->Key());
+  EXPECT_EQ(remote->ActiveDocument()->Key(), window->Document()->Key());
+  EXPECT_NE(second->Key(), first->Key());
+}
+
+TEST_F(ProxyTest, ADrawnShapeIsTheOneOnThePage) {
+  const api::PagePtr page = SamplePage(*remote);
+  const api::ShapePtr drawn = page->DrawRectangle(1, 1, 3, 2);
+  const api::ShapePtr top = page->Shapes()->Item(page->Shapes()->Count());
+  EXPECT_EQ(top->Key(), drawn->Key());
+  EXPECT_DOUBLE_EQ(top->Cells("Width")->ResultIU(), 2);
+}
+
+// Each case runs on a page of the sample; it must fail in the engine.
+struct FailingCall {
+  const char* what;
+  std::function<void(api::Application&, api::Page&)> call;
+};
+
+const FailingCall kFailingCalls[] = {
+    {"missing shape",
+     [](api::Application&, api::Page& page) { page.Shapes()->ItemByName("None"); }},
+    {"shape index past the end",
+     [](api::Application&, api::Page& page) { page.Shapes()->Item(page.Shapes()->Count() + 1); }},
+    {"missing cell",
+     [](api::Application&, api::Page& page) { page.Shapes()->Item(1)->Cells("Nope"); }},
+    {"formula that does not parse",
+     [](api::Application&, api::Page& page) {
+       page.Shapes()->Item(1)->Cells("Width")->SetFormula("1+*");
+     }},
+    {"guarded cell",
+     [](api::Application&, api::Page& page) {
+       const api::CellPtr cell = page.DrawRectangle(0, 0, 1, 1)->Cells("Width");
+       cell->SetFormula("GUARD(2)");
+       cell->SetFormula("3");
+     }},
+    {"missing style",
+     [](api::Application&, api::Page& page) { page.Shapes()->Item(1)->SetStyle("No such style"); }},
+    {"missing file",
+     [](api::Application& app, api::Page&) { app.Documents()->Open("/nonexistent/drawing.dvg"); }},
+    {"batch with a bad formula",
+     [](api::Application&, api::Page& page) {
+       page.DrawRectangle(0, 0, 1, 1)
+           ->SetFormulas({{api::section::Object, 0, api::cell::Width},
+                          {api::section::Object, 0, api::cell::Height}},
+                         {"2", "(("}, 0);
+     }},
+};
+
+std::optional<std::pair<ErrorCode, std::string>> FailureOf(const FailingCall& failing,
+                                                           api::Application& app) {
+  try {
+    failing.call(app, *SamplePage(app));
+  } catch (const HostError& error) {
+    return std::make_pair(error.code(), std::string(error.what()));
+  }
+  return std::nullopt;
+}
+
+TEST_F(ProxyTest, FailuresArriveWithTheEnginesCodeAndMessage) {
+  for (const FailingCall& failing : kFailingCalls) {
+    SCOPED_TRACE(failing.what);
+    const auto expected = FailureOf(failing, *local);
+    ASSERT_TRUE(expected) << "the engine accepted it";
+    EXPECT_EQ(FailureOf(failing, *remote), expected);
+  }
+}
+
+// Two custom-property rows and the shape's width, written in one call and read in another.
+const std::vector<api::SRC> kNumberCells{{api::section::Prop, 0, 0},
+                                         {api::section::Prop, 1, 0},
+                                         {api::section::Object, 0, api::cell::Width}};
+const std::vector<api::SRC> kAllCells{{api::section::Prop, 0, 0},
+                                      {api::section::Prop, 1, 0},
+                                      {api::section::Object, 0, api::cell::Width},
+                                      {api::section::Prop, 1, 2}};
+
+std::vector<std::pair<double, std::string>> BatchOn(api::Application& app,
+                                                    const std::vector<api::SRC>& read, int flags,
+                                                    const std::vector<int>& units) {
+  const api::ShapePtr shape = SamplePage(app)->DrawRectangle(0, 0, 2, 1);
+  shape->AddSection(api::section::Prop);
+  shape->AddRow(api::section::Prop, api::kAppendRow, 0);
+  shape->AddRow(api::section::Prop, api::kAppendRow, 0);
+  shape->SetFormulas(kAllCells, {"2.5*4", "Width*3", "4 in", "\"Größe\""}, 0);
+  std::vector<std::pair<double, std::string>> results;
+  for (const api::CellResult& result : shape->GetResults(read, flags, units)) {
+    results.emplace_back(result.number, result.text);
+  }
+  return results;
+}
+
+TEST_F(ProxyTest, BatchedCallsCarryEveryCell) {
+  struct Read {
+    const std::vector<api::SRC>& cells;
+    int flags;
+    std::vector<int> units;
+  };
+  const Read reads[] = {
+      {kNumberCells, 0, {api::units::Number}},
+      {kNumberCells, 0, {api::units::Number, api::units::Millimetres, api::units::Feet}},
+      {kAllCells, api::kResultsAsText, {api::units::Number}},
+  };
+  for (const Read& read : reads) {
+    SCOPED_TRACE(read.units.size());
+    const auto expected = BatchOn(*local, read.cells, read.flags, read.units);
+    ASSERT_EQ(expected.size(), read.cells.size());
+    EXPECT_EQ(BatchOn(*remote, read.cells, read.flags, read.units), expected);
+  }
+}
+
+}  // namespace
+}  // namespace dvn::bus::test
