@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "Arguments.h"
-#include "Commands.h"
 #include "InputError.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
@@ -20,20 +19,14 @@ constexpr int kDone = 0;
 constexpr int kHostFailed = 1;
 constexpr int kBadInput = 2;
 
-void printUsage(std::ostream& out) {
-  out << "usage: dvnctl [--file PATH] COMMAND [ARGUMENTS]\n"
-         "       dvnctl new PATH [--stencil]\n"
-         "commands:\n";
-  for (const Command& command : commands())
-    out << "  " << command.name << (command.usage.empty() ? "" : " ") << command.usage << '\n';
-}
+using Words = std::vector<std::string>;
 
 api::ApplicationPtr engine() {
   return model::CreateApplication(model::EngineOptions{model::ReadUserLocale()});
 }
 
 // A new, empty drawing (.dvg) or stencil (.dvs, or --stencil) written to a path not yet taken.
-void newDocument(const std::vector<std::string>& words) {
+void newDocument(const Words& words) {
   Arguments args(words, {"--stencil"}, {});
   args.expectCount(1, 1);
   const std::filesystem::path path = args.positional()[0];
@@ -45,40 +38,6 @@ void newDocument(const std::vector<std::string>& words) {
   engine()->Documents()->Add(stencil ? path.string() : "")->SaveAs(path.string());
 }
 
-int runOnFile(const std::string& path, const std::vector<std::string>& words, std::ostream& out) {
-  api::ApplicationPtr app = engine();
-  api::DocumentPtr document = app->Documents()->Open(path);
-  if (runCommand(*app, words, out)) document->Save();
-  return kDone;
-}
-
-int runOnHost(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-  api::ApplicationPtr app = api::CurrentLocator().Attach();
-  if (!app) {
-    err << "dvnctl: no Drawvane host is running\n";
-    return kHostFailed;
-  }
-  runCommand(*app, words, out);
-  return kDone;
-}
-
-int dispatch(std::vector<std::string> words, std::ostream& out, std::ostream& err) {
-  std::optional<std::string> file;
-  if (!words.empty() && words.front() == "--file") {
-    if (words.size() < 2) throw UsageError("--file needs a path");
-    file = words[1];
-    words.erase(words.begin(), words.begin() + 2);
-  }
-  if (words.empty()) throw UsageError("no command given");
-  if (words.front() == "new") {
-    if (file) throw UsageError("new takes no --file");
-    newDocument(std::vector<std::string>(words.begin() + 1, words.end()));
-    return kDone;
-  }
-  if (!findCommand(words.front())) throw UsageError("unknown command " + words.front());
-  return file ? runOnFile(*file, words, out) : runOnHost(words, out, err);
-}
-
 // Failures that lie in what the user gave: a missing shape, cell or file, a refused formula.
 bool blamesInput(api::ErrorCode code) {
   using api::ErrorCode;
@@ -86,29 +45,89 @@ bool blamesInput(api::ErrorCode code) {
          code == ErrorCode::Guarded || code == ErrorCode::BadArgument || code == ErrorCode::BadFile;
 }
 
-}  // namespace
+class Cli {
+ public:
+  Cli(std::ostream& out, std::ostream& err, std::span<const Command> extra)
+      : m_out(out), m_err(err), m_extra(extra) {}
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "help")) {
-    printUsage(out);
+  int run(const Words& arguments) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "help")) {
+      printUsage(m_out);
+      return kDone;
+    }
+    try {
+      return dispatch(arguments);
+    } catch (const UsageError& e) {
+      m_err << "dvnctl: " << e.what() << '\n';
+      printUsage(m_err);
+      return kBadInput;
+    } catch (const InputError& e) {
+      m_err << "dvnctl: " << e.what() << '\n';
+      return kBadInput;
+    } catch (const api::HostError& e) {
+      m_err << "dvnctl: " << e.what() << '\n';
+      return blamesInput(e.code()) ? kBadInput : kHostFailed;
+    } catch (const std::exception& e) {
+      m_err << "dvnctl: " << e.what() << '\n';
+      return kHostFailed;
+    }
+  }
+
+ private:
+  void printUsage(std::ostream& stream) const {
+    stream << "usage: dvnctl [--file PATH] COMMAND [ARGUMENTS]\n"
+              "       dvnctl new PATH [--stencil]\n"
+              "commands:\n";
+    for (std::span<const Command> table : {commands(), m_extra})
+      for (const Command& command : table)
+        stream << "  " << command.name << (command.usage.empty() ? "" : " ") << command.usage
+               << '\n';
+  }
+
+  int dispatch(Words words) {
+    std::optional<std::string> file;
+    if (!words.empty() && words.front() == "--file") {
+      if (words.size() < 2) throw UsageError("--file needs a path");
+      file = words[1];
+      words.erase(words.begin(), words.begin() + 2);
+    }
+    if (words.empty()) throw UsageError("no command given");
+    if (words.front() == "new") {
+      if (file) throw UsageError("new takes no --file");
+      newDocument(Words(words.begin() + 1, words.end()));
+      return kDone;
+    }
+    if (!findCommand(words.front(), m_extra)) throw UsageError("unknown command " + words.front());
+    return file ? runOnFile(*file, words) : runOnHost(words);
+  }
+
+  int runOnFile(const std::string& path, const Words& words) {
+    api::ApplicationPtr app = engine();
+    api::DocumentPtr document = app->Documents()->Open(path);
+    if (runCommand(*app, words, m_out, m_extra)) document->Save();
     return kDone;
   }
-  try {
-    return dispatch(arguments, out, err);
-  } catch (const UsageError& e) {
-    err << "dvnctl: " << e.what() << '\n';
-    printUsage(err);
-    return kBadInput;
-  } catch (const InputError& e) {
-    err << "dvnctl: " << e.what() << '\n';
-    return kBadInput;
-  } catch (const api::HostError& e) {
-    err << "dvnctl: " << e.what() << '\n';
-    return blamesInput(e.code()) ? kBadInput : kHostFailed;
-  } catch (const std::exception& e) {
-    err << "dvnctl: " << e.what() << '\n';
-    return kHostFailed;
+
+  int runOnHost(const Words& words) {
+    api::ApplicationPtr app = api::CurrentLocator().Attach();
+    if (!app) {
+      m_err << "dvnctl: no Drawvane host is running\n";
+      return kHostFailed;
+    }
+    runCommand(*app, words, m_out, m_extra);
+    return kDone;
   }
+
+  std::ostream& m_out;
+  std::ostream& m_err;
+  std::span<const Command> m_extra;
+};
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        std::span<const Command> extra) {
+  return Cli(out, err, extra).run(arguments);
 }
 
 }  // namespace dvn::dvnctl

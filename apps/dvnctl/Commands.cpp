@@ -36,14 +36,18 @@ std::span<const Command> commands() {
   return kCommands;
 }
 
-const Command* findCommand(std::string_view name) {
-  auto it = std::ranges::find(kCommands, name, &Command::name);
-  return it == kCommands.end() ? nullptr : &*it;
+const Command* findCommand(std::string_view name, std::span<const Command> extra) {
+  for (std::span<const Command> table : {commands(), extra}) {
+    auto it = std::ranges::find(table, name, &Command::name);
+    if (it != table.end()) return &*it;
+  }
+  return nullptr;
 }
 
-bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out) {
+bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out,
+                std::span<const Command> extra) {
   if (words.empty()) throw UsageError("no command given");
-  const Command* command = findCommand(words.front());
+  const Command* command = findCommand(words.front(), extra);
   if (!command) throw UsageError("unknown command " + words.front());
   Context context{app, out};
   command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));

@@ -24,10 +24,12 @@ struct Command {
 };
 
 std::span<const Command> commands();
-const Command* findCommand(std::string_view name);  // null for an unknown name
+// The built-in command or one of `extra` with that name; null for an unknown name.
+const Command* findCommand(std::string_view name, std::span<const Command> extra = {});
 
 // Runs words[0] with the rest as its arguments. Returns whether the command changes the
 // document. Throws UsageError, InputError and api::HostError.
-bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out);
+bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out,
+                std::span<const Command> extra = {});
 
 }  // namespace dvn::dvnctl

@@ -237,6 +237,19 @@ TEST_F(DvnctlTest, FormatsValues) {
   }
 }
 
+TEST_F(DvnctlTest, AProgramMayAddCommands) {
+  const std::string file = drawing({{2, 1}});
+  const std::vector<Command> extra{
+      {"count", "", true,
+       [](Context& c, const std::vector<std::string>&) { c.out << c.app.Documents()->Count(); }}};
+  std::ostringstream out, err;
+  EXPECT_EQ(dvnctl::Run({"--file", file, "count"}, out, err, extra), 0) << err.str();
+  EXPECT_EQ(out.str(), "1");
+  EXPECT_EQ(dvnctl::Run({"--help"}, out, err, extra), 0);
+  EXPECT_NE(out.str().find("  count\n"), std::string::npos);
+  EXPECT_EQ(dvnctl::Run({"--file", file, "count"}, out, err), 2);
+}
+
 // Commands that work on any application, here the in-process engine.
 TEST_F(DvnctlTest, CommandsOnAnApplication) {
   const std::string file = drawing({{2, 1}, {1, 3}});
