@@ -113,12 +113,13 @@ TEST(DocumentFile, RoundTripsThroughTheFileSystem) {
 }
 
 TEST(DocumentFile, OffsetsPointAtTheElementsLine) {
-  ReadDocument read = parseDocument(documentXml(sampleDrawing()), "sample.dvg");
-  const ShapeData& group = read.document.pages[0].shapes[1];
   const std::string xml = documentXml(sampleDrawing());
+  ReadDocument read = parseDocument(xml, "sample.dvg");
+  const ShapeData& group = read.document.pages[0].shapes[1];
+  std::size_t groupAt = xml.find("Sheet.9");  // its name, before any formula naming it
+  ASSERT_NE(groupAt, std::string::npos);
   int groupLine =
-      1 + static_cast<int>(
-              std::count(xml.begin(), xml.begin() + static_cast<long>(xml.find("id=\"9\"")), '\n'));
+      1 + static_cast<int>(std::count(xml.begin(), xml.begin() + static_cast<long>(groupAt), '\n'));
   EXPECT_EQ(read.source.lineOf(group.offset), groupLine);
   EXPECT_GT(read.source.lineOf(group.sections[0].rows[0].cells[0].offset), groupLine);
 }
