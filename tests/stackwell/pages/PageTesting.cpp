@@ -1,0 +1,100 @@
+#include "PageTesting.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/MessageBox.h"
+#include "stackwell/WizardTexts.h"
+
+namespace dvn::stackwell::testing {
+
+Messages::Messages() {
+  frame::MessageBox::setInterceptor(
+      [this](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
+        m_texts << request.text;
+        if (m_answers.empty()) return frame::kAnswerOk;
+        const auto answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+      });
+}
+
+Messages::~Messages() {
+  frame::MessageBox::setInterceptor({});
+}
+
+void PageTest::SetUp() {
+  qputenv("DVN_NO_BROWSER", "1");
+  LoadWizardTexts();
+  messages = new Messages;
+  m_windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+}
+
+void PageTest::TearDown() {
+  delete messages;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (auto* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) left << window->objectName();
+  EXPECT_TRUE(left.isEmpty()) << "windows left open: " << left.join(", ").toStdString();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), m_windowsBefore);
+}
+
+void PageTest::showActive(QWidget& page) {
+  page.show();
+  QApplication::setActiveWindow(&page);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+}
+
+void PageTest::typeInto(QWidget& page, const QString& box, const QString& text) {
+  auto* edit = child<QLineEdit>(page, box);
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Delete);
+  else
+    QTest::keyClicks(edit, text);
+}
+
+void PageTest::typeAndLeave(QWidget& page, const QString& box, const QString& text) {
+  typeInto(page, box, text);
+  QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+}
+
+void PageTest::click(QWidget& page, const QString& control) {
+  auto* widget = child<QWidget>(page, control);
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+PageDriver::PageDriver() : m_timer(new QTimer) {
+  QObject::connect(m_timer, &QTimer::timeout, [this] { poll(); });
+  m_timer->start(5);
+}
+
+PageDriver::~PageDriver() {
+  delete m_timer;
+}
+
+void PageDriver::expect(const QString& pageName, Action action) {
+  m_steps.push_back({pageName, std::move(action)});
+}
+
+void PageDriver::poll() {
+  QWidget* page = QApplication::activeModalWidget();
+  if (!page || !page->isVisible() || page->property("driven").toBool()) return;
+  page->setProperty("driven", true);
+  if (m_steps.empty() || m_steps.front().page != page->objectName()) {
+    m_unexpected << page->objectName();
+    page->close();
+    return;
+  }
+  const Action action = std::move(m_steps.front().action);
+  m_steps.pop_front();
+  action(*page);
+}
+
+}  // namespace dvn::stackwell::testing

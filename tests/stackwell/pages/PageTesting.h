@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "stackwell/StackwellState.h"
+
+class QLineEdit;
+
+namespace dvn::stackwell::testing {
+
+// Answers every message box without showing it and keeps its text; OK unless told otherwise.
+class Messages {
+ public:
+  Messages();
+  ~Messages();
+  void answerNext(std::int16_t answer) { m_answers.push_back(answer); }
+  const QStringList& texts() const { return m_texts; }
+  void clear() { m_texts.clear(); }
+
+ private:
+  QStringList m_texts;
+  std::deque<std::int16_t> m_answers;
+};
+
+// Loads the texts, answers message boxes, and checks that a test leaves no window behind.
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Shows the page and waits until it is the active window, so that focus moves as with a user.
+  static void showActive(QWidget& page);
+  template <class T>
+  static T* child(QWidget& page, const QString& name) {
+    auto* found = page.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  // Replaces the box's text by typing into it, then leaves it with Tab.
+  static void typeAndLeave(QWidget& page, const QString& box, const QString& text);
+  static void typeInto(QWidget& page, const QString& box, const QString& text);
+  static void click(QWidget& page, const QString& control);
+
+  StackwellState state;
+  Messages* messages = nullptr;
+
+ private:
+  int m_windowsBefore = 0;
+};
+
+// Plays actions into the modal pages of a wizard run as they open, in order. A page that
+// opens out of turn is closed by its close box and noted.
+class PageDriver {
+ public:
+  using Action = std::function<void(QWidget& page)>;
+  PageDriver();
+  ~PageDriver();
+  void expect(const QString& pageName, Action action);
+  const QStringList& unexpected() const { return m_unexpected; }
+  bool done() const { return m_steps.empty(); }
+
+ private:
+  void poll();
+  struct Step {
+    QString page;
+    Action action;
+  };
+  std::deque<Step> m_steps;
+  QStringList m_unexpected;
+  class QTimer* m_timer;
+};
+
+}  // namespace dvn::stackwell::testing
