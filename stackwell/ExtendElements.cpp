@@ -27,8 +27,8 @@ QString ResetName(const api::ShapePtr& shape) {
   return NameOf(shape);
 }
 
-CustomPropertyRow SpacingPropertyRow(SpacingSide side, const QString& spacing) {
-  const QString value = frame::LocaliseFormula(spacing);
+// The text is the user's, in the user's syntax already, as ValidateOffsets tried it.
+CustomPropertyRow SpacingPropertyRow(SpacingSide side, const QString& value) {
   switch (side) {
     case SpacingSide::Left:
       return LengthPropertyRow("Left_Spacing", "Left Spacing", Text(240), value);

@@ -17,8 +17,8 @@ QString NameOf(const api::ShapePtr& shape);
 QString ResetName(const api::ShapePtr& shape);
 
 enum class SpacingSide { Left, Right, Top, Bottom };
-// The spacing property of one side, holding the user's spacing text.
-CustomPropertyRow SpacingPropertyRow(SpacingSide side, const QString& spacing);
+// The spacing property of one side, holding the user's spacing text as typed.
+CustomPropertyRow SpacingPropertyRow(SpacingSide side, const QString& value);
 // The "Width" and "Height" properties, then the given spacing rows.
 void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& spacing);
 void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& firstSpacing,
