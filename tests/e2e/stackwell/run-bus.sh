@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs Stackwell's demo script against a headless host on a private session bus, then checks the
-# drawing the host saves. Usage (under dbus-run-session):
-#   run-bus.sh STACKWELL DRAWVANE DVNCTL SAMPLE.dvg DEMO.uis
+# Runs Stackwell's stack demo and its extendable scenario against a headless host on a private
+# session bus, and looks at the host's drawing after each. Usage (under dbus-run-session):
+#   run-bus.sh STACKWELL DRAWVANE BUS_CHECK SAMPLE.dvg DEMO.uis SCENARIO_DIR
 set -uo pipefail
-stackwell=$1 drawvane=$2 dvnctl=$3 sample=$4 demo=$5
+stackwell=$1 drawvane=$2 check=$3 sample=$4 demo=$5 scenarios=$6
 work=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen DVN_NO_BROWSER=1 XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run"
@@ -14,24 +14,29 @@ host=$!
 trap 'kill "$host" 2>/dev/null; wait "$host" 2>/dev/null; rm -rf "$work"' EXIT
 
 for _ in $(seq 100); do
-  "$dvnctl" documents >/dev/null 2>&1 && break
+  "$check" ready 2>/dev/null && break
   sleep 0.1
 done
-if ! "$dvnctl" documents >/dev/null 2>&1; then
+if ! "$check" ready; then
   echo "the host did not come up: $(tail -3 "$work/host.log")"
   exit 1
 fi
 
-if ! timeout 60 "$stackwell" --ui-script "$demo" >"$work/stackwell.log" 2>&1; then
-  echo "stackwell failed: $(tail -3 "$work/stackwell.log")"
-  exit 1
-fi
-"$dvnctl" save "$work/built.dvg" || exit 1
-group=$("$dvnctl" --file "$work/built.dvg" shapes | awk -F'\t' '$3 == "group" && $4 == "-" {print $2}')
-spacing=$("$dvnctl" --file "$work/built.dvg" get "$group" Prop.Spacing 2>/dev/null)
-if [ -z "$group" ] || [ "$spacing" != 0.1 ]; then
-  echo "no stack was built; shapes now:"
-  "$dvnctl" --file "$work/built.dvg" shapes
-  exit 1
-fi
-echo "1 passed, 0 failed"
+failures=0 passed=0
+# play NAME SCRIPT CELL VALUE: the script runs to its end and leaves a group with CELL = VALUE.
+play() {
+  if ! timeout 60 "$stackwell" --ui-script "$2" >"$work/$1.log" 2>&1; then
+    echo "FAIL $1: stackwell failed: $(tail -3 "$work/$1.log")"
+    failures=$((failures + 1))
+  elif ! "$check" group "$3" "$4"; then
+    echo "FAIL $1: nothing was built"
+    failures=$((failures + 1))
+  else
+    passed=$((passed + 1))
+  fi
+}
+
+play stack-demo "$demo" Prop.Spacing 0.1
+play extend-build "$scenarios/extend-build.uis" Prop.Left_Spacing 0.05
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
