@@ -78,6 +78,34 @@ TEST(ConnectionTest, NoHostMeansNothingToAttachTo) {
   EXPECT_FALSE(HandFilesToRunningHost({QStringLiteral(DVN_SAMPLE_DRAWING)}, error));
 }
 
+// Opens the socket's folders to everyone, so that only the host's own check stands in the way.
+void OpenToEveryone(const QString& socket) {
+  const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                   QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  for (QDir folder = QFileInfo(socket).dir(); folder.path() != QDir::rootPath(); folder.cdUp()) {
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFileDevice::ExeOther);
+    if (folder.path() == qEnvironmentVariable("XDG_RUNTIME_DIR")) break;
+  }
+  QFile::setPermissions(socket, all);
+}
+
+TEST(ConnectionTest, AnotherUsersProcessIsRefused) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs to run as root to act as another user";
+  HostProcess host;
+  const api::ApplicationPtr remote = host.attach();
+  ASSERT_TRUE(remote);
+  QString error;
+  const QDir folder(SocketDirectory(error));
+  const QStringList sockets = folder.entryList(QDir::System);
+  ASSERT_EQ(sockets.size(), 1);
+  const QString socket = folder.filePath(sockets.at(0));
+  OpenToEveryone(socket);
+
+  Child stranger({QStringLiteral("--call-as-nobody"), QStringLiteral("unix:path=") + socket});
+  EXPECT_TRUE(stranger.waitForLine("refused"));
+  EXPECT_NO_THROW(remote->Documents()->Count());
+}
+
 TEST(ConnectionTest, TheSocketFolderIsTheUsersAlone) {
   const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
   QTemporaryDir runtime;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cstdio>
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 constexpr int kBlockSeconds = 30;
+constexpr uid_t kNobody = 65534;
 
 class IdleSink : public api::EventSink {
  public:
@@ -65,6 +70,17 @@ int AdviseAndBlock() {
   return 0;
 }
 
+int CallAsNobody(const QString& address) {
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 1;
+  const QDBusConnection connection =
+      QDBusConnection::connectToPeer(address, QStringLiteral("peer"));
+  const QDBusMessage reply = connection.call(QDBusMessage::createMethodCall(
+      QString(), QStringLiteral("/Documents"), QStringLiteral("org.drawvane.Documents"),
+      QStringLiteral("Count")));
+  Announce(reply.type() == QDBusMessage::ReplyMessage ? "served" : "refused");
+  return 0;
+}
+
 int RunChildMode(int argc, char** argv) {
   if (argc < 2) return -1;
   const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -73,6 +89,7 @@ int RunChildMode(int argc, char** argv) {
   if (mode == QLatin1String("--serve")) return ServeHost(rest);
   if (mode == QLatin1String("--advise")) return AdviseAndWait();
   if (mode == QLatin1String("--advise-and-block")) return AdviseAndBlock();
+  if (mode == QLatin1String("--call-as-nobody") && !rest.isEmpty()) return CallAsNobody(rest.at(0));
   return -1;
 }
 

@@ -17,6 +17,8 @@ int ServeHost(const QStringList& files);
 int AdviseAndWait();
 // The same, but blocks without ever processing the host's calls.
 int AdviseAndBlock();
+// Drops to the nobody user, calls the host at `address` and tells whether it was served.
+int CallAsNobody(const QString& address);
 // Runs a child mode when the arguments ask for one; -1 otherwise.
 int RunChildMode(int argc, char** argv);
 
