@@ -1,58 +1,33 @@
 #include "frame/InputEvents.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QWidget>
 
 namespace dvn::frame {
-namespace {
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers) {
-  QMouseEvent event(type, at, widget->mapTo(widget->window(), at), widget->mapToGlobal(at),
-                    Qt::LeftButton, buttons, modifiers);
-  QApplication::sendEvent(widget, &event);
-}
-
-void press(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers,
-           QEvent::Type type = QEvent::MouseButtonPress) {
-  sendMouse(widget, type, at, Qt::LeftButton, modifiers);
-}
-
-void release(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
-  sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
-}
-
-}  // namespace
-
+// QTest delivers its events as spontaneous ones, so the application moves focus on a press
+// exactly as for a person's click.
 void SendClick(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
-  press(widget, at, modifiers);
-  release(widget, at, modifiers);
+  QTest::mouseClick(widget, Qt::LeftButton, modifiers, at);
 }
 
+// A person's double click: a click, then a second press that arrives as the double click.
 void SendDoubleClick(QWidget* widget, QPoint at) {
-  SendClick(widget, at);
-  press(widget, at, Qt::NoModifier, QEvent::MouseButtonDblClick);
-  release(widget, at, Qt::NoModifier);
+  SendClick(widget, at, Qt::NoModifier);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(widget, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(widget, &up);
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
 }
 
 void SendText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    const int key = c == '\n' || c == '\r' ? Qt::Key_Return : Qt::Key_unknown;
-    SendKey(widget, key, Qt::NoModifier, QString(c));
-  }
+  QTest::keyClicks(widget, text);
 }
 
 QPoint ClickPoint(QWidget* widget) {

@@ -66,6 +66,8 @@ class SingleInstance::Impl {
 
   bool claimBusName() {
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // Asking again for a name this connection holds would succeed: check for any owner first.
+    if (bus.interface()->isServiceRegistered(m_service).value()) return false;
     const auto reply =
         bus.interface()->registerService(m_service, QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);

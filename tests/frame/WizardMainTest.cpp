@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 #include <QCoreApplication>
 #include <QTest>
 #include <deque>
