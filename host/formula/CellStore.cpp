@@ -140,9 +140,7 @@ struct CellStore::Impl final : Effects {
       const CellId cell = step.cell;
       if ((!step.cycle && needed[cell] != pass) || states[cell].event) continue;
       ++evaluations;
-      const Slot result = step.cycle ? Slot::fail(ErrorKind::Circ) : evaluate(cell);
-      if (sameValue(result, values[cell])) continue;
-      values[cell] = toValue(result);
+      if (!(step.cycle ? setCycle(cell) : evaluate(cell, values[cell]))) continue;
       for (CellId d : graph.dependents(cell)) needed[d] = pass;
       if (reported[cell] != recalculation) {
         reported[cell] = recalculation;
@@ -151,11 +149,18 @@ struct CellStore::Impl final : Effects {
     }
   }
 
-  Slot evaluate(CellId cell) {
+  // Evaluates a cell into `target`; false when its value did not change.
+  bool evaluate(CellId cell, Value& target) {
     current = cell;
-    const Slot result = evaluator.run(codes[cell], values, *this);
+    const bool changed = evaluator.update(codes[cell], values, *this, target);
     current = kNoCell;
-    return result;
+    return changed;
+  }
+
+  bool setCycle(CellId cell) {
+    if (values[cell].error == ErrorKind::Circ) return false;
+    values[cell] = Value::fromError(ErrorKind::Circ);
+    return true;
   }
 
   // Writes what SETF asked for; the cells whose formula changed seed the next pass.
@@ -190,7 +195,8 @@ struct CellStore::Impl final : Effects {
   void trigger(CellId cell) {
     checkAlive(cell);
     triggering = true;
-    evaluate(cell);
+    Value ignored;  // an event cell's value is what it does
+    evaluate(cell, ignored);
     triggering = false;
     std::vector<Command> done = std::exchange(commands, {});
     std::vector<CellId> seeds = applySetf();

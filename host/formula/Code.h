@@ -30,8 +30,13 @@ enum class OpCode : std::uint8_t {
   Jump,         // go to arg
 };
 
+// Where the right operand of a binary operator comes from: the stack, or, saving a push,
+// constants[arg] or the value of cell arg.
+enum class Operand : std::uint8_t { Stack, Constant, Cell };
+
 struct Instruction {
   OpCode op;
+  Operand right = Operand::Stack;
   std::uint32_t arg = 0;
 };
 

@@ -32,7 +32,7 @@ class Compiler {
         i = m_skipTo[i] - 1;  // a DEPENDSON call: its arguments give no code
         emit(OpCode::Number, constant(Slot::num(0)), 1);
       } else {
-        node(m_ast.nodes[i]);
+        node(i);
       }
       afterArgument(m_role[i]);
     }
@@ -62,7 +62,7 @@ class Compiler {
   }
 
   std::size_t emit(OpCode op, std::uint32_t arg, int stackChange) {
-    m_code.instructions.push_back({op, arg});
+    m_code.instructions.push_back({op, Operand::Stack, arg});
     m_depth += stackChange;
     m_code.maxStack = std::max(m_code.maxStack, static_cast<std::uint32_t>(m_depth));
     return m_code.instructions.size() - 1;
@@ -70,7 +70,8 @@ class Compiler {
 
   std::uint32_t here() const { return static_cast<std::uint32_t>(m_code.instructions.size()); }
 
-  void node(const Node& node) {
+  void node(std::uint32_t i) {
+    const Node& node = m_ast.nodes[i];
     switch (node.kind) {
       case NodeKind::Number:
         emit(OpCode::Number, constant(numberResult(node.number, node.unit)), 1);
@@ -95,6 +96,22 @@ class Compiler {
         call(node);
         break;
     }
+  }
+
+  // A right operand that is a constant or a reference is folded into the operator; a jump
+  // to the operand's instruction then lands on the operator, which does both.
+  void binary(const Node& node, const Node& right) {
+    const auto op = static_cast<OpCode>(static_cast<int>(OpCode::Add) + static_cast<int>(node.op));
+    Instruction& last = m_code.instructions.back();
+    const bool leaf = right.kind == NodeKind::Number || right.kind == NodeKind::Bool ||
+                      right.kind == NodeKind::Ref;
+    if (leaf && (last.op == OpCode::Number || last.op == OpCode::Ref)) {
+      last.right = last.op == OpCode::Number ? Operand::Constant : Operand::Cell;
+      last.op = op;
+      --m_depth;
+      return;
+    }
+    emit(op, 0, -1);
   }
 
   void call(const Node& node) {

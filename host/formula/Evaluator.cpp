@@ -1,88 +1,200 @@
 #include "host/formula/Evaluator.h"
 
+#include <algorithm>
+
 #include "host/formula/Operators.h"
+#include "host/formula/Tolerance.h"
 
 namespace dvn::formula {
 
 namespace {
 
-// Numbers of one unit keep it through +, - and *; everything else goes through applyBinary.
-inline bool sameUnitNumbers(const Slot& a, const Slot& b) {
-  return a.kind == Value::Kind::Number && b.kind == Value::Kind::Number && a.unit == b.unit &&
-         a.unit != Unit::Date;
+// Kind, unit and error of a value in one word.
+constexpr std::uint32_t tag(Value::Kind kind, Unit unit = Unit::None,
+                            ErrorKind error = ErrorKind::None) {
+  return static_cast<std::uint32_t>(kind) | static_cast<std::uint32_t>(unit) << 8 |
+         static_cast<std::uint32_t>(error) << 16;
+}
+constexpr Value::Kind kindOf(std::uint32_t t) {
+  return static_cast<Value::Kind>(t & 0xFF);
+}
+constexpr Unit unitOf(std::uint32_t t) {
+  return static_cast<Unit>(t >> 8 & 0xFF);
+}
+
+constexpr std::uint32_t kBool = tag(Value::Kind::Bool);
+constexpr std::uint32_t kDate = tag(Value::Kind::Number, Unit::Date);
+
+inline bool isNumber(std::uint32_t t) {
+  return kindOf(t) == Value::Kind::Number;
+}
+inline bool isNumeric(std::uint32_t t) {
+  return (t & 0xFF) <= 1 && (t >> 16) == 0;
+}
+
+bool compareNumbers(OpCode op, double a, double b) {
+  const bool equal = nearlyEqual(a, b);
+  switch (op) {
+    case OpCode::Eq:
+      return equal;
+    case OpCode::Ne:
+      return !equal;
+    case OpCode::Lt:
+      return !equal && a < b;
+    case OpCode::Gt:
+      return !equal && a > b;
+    case OpCode::Le:
+      return equal || a < b;
+    default:
+      return equal || a > b;
+  }
+}
+
+BinaryOp binaryOf(OpCode op) {
+  return static_cast<BinaryOp>(static_cast<int>(op) - static_cast<int>(OpCode::Add));
 }
 
 }  // namespace
 
-Slot Evaluator::run(const Code& code, std::span<const Value> values, Effects& effects) {
-  if (code.empty()) return Slot::num(0);
-  if (m_stack.size() < code.maxStack) m_stack.resize(code.maxStack);
+void Evaluator::grow(std::size_t size) {
+  m_numbers.resize(size);
+  m_tags.resize(size);
+  m_texts.resize(size);
+  m_capacity = size;
+}
+
+Slot Evaluator::slotAt(std::size_t i) const {
+  Slot s;
+  const std::uint32_t t = m_tags[i];
+  s.number = m_numbers[i];
+  s.kind = kindOf(t);
+  s.unit = unitOf(t);
+  s.error = static_cast<ErrorKind>(t >> 16);
+  s.text = s.kind == Value::Kind::String ? m_texts[i] : nullptr;
+  return s;
+}
+
+void Evaluator::put(std::size_t i, const Slot& s) {
+  m_numbers[i] = s.number;
+  m_tags[i] = tag(s.kind, s.unit, s.error);
+  m_texts[i] = s.text;
+}
+
+// A binary operator on the top of the stack and its right operand, into the top. Numbers take
+// the short ways.
+[[gnu::always_inline]] inline void Evaluator::binary(const Instruction& in, std::size_t& top,
+                                                     const Code& code,
+                                                     std::span<const Value> values) {
+  std::size_t i = top - 1;
+  double b = 0;
+  std::uint32_t tb = 0;
+  const std::string* textB = nullptr;
+  switch (in.right) {
+    case Operand::Stack:
+      i = --top - 1;
+      b = m_numbers[top];
+      tb = m_tags[top];
+      textB = m_texts[top];
+      break;
+    case Operand::Constant: {
+      const Slot& c = code.constants[in.arg];
+      b = c.number;
+      tb = tag(c.kind, c.unit, c.error);
+      break;
+    }
+    case Operand::Cell: {
+      const Value& v = values[in.arg];
+      b = v.number;
+      tb = tag(v.kind, v.unit, v.error);
+      textB = v.text.get();
+      break;
+    }
+  }
+  const std::uint32_t ta = m_tags[i];
+  const double a = m_numbers[i];
+  const OpCode op = in.op;
+  if (op <= OpCode::Mul && ta == tb && isNumber(ta) && ta != kDate) {
+    const double r = op == OpCode::Add ? a + b : op == OpCode::Sub ? a - b : a * b;
+    if (std::isfinite(r)) {
+      m_numbers[i] = r;
+      return;
+    }
+  } else if (op == OpCode::Div && isNumber(ta) && isNumber(tb) && b != 0) {
+    const double r = a / b;
+    if (std::isfinite(r)) {
+      m_numbers[i] = r;
+      m_tags[i] = unitOf(ta) == unitOf(tb) ? tag(Value::Kind::Number) : ta;
+      return;
+    }
+  } else if (op >= OpCode::Eq && isNumeric(ta) && isNumeric(tb)) {
+    m_numbers[i] = compareNumbers(op, a, b) ? 1 : 0;
+    m_tags[i] = kBool;
+    return;
+  }
+  Slot right;
+  right.number = b;
+  right.kind = kindOf(tb);
+  right.unit = unitOf(tb);
+  right.error = static_cast<ErrorKind>(tb >> 16);
+  right.text = right.kind == Value::Kind::String ? textB : nullptr;
+  put(i, applyBinary(binaryOf(op), slotAt(i), right, m_strings));
+}
+
+void Evaluator::call(std::uint32_t arg, std::size_t first, CallContext& context) {
+  const std::uint32_t count = arg >> 8;
+  m_args.resize(count);
+  for (std::uint32_t k = 0; k < count; ++k) m_args[k] = slotAt(first + k);
+  put(first, callFunction(arg & 0xFF, m_args, context));
+}
+
+std::size_t Evaluator::run(const Code& code, std::span<const Value> values, Effects& effects) {
+  if (m_capacity < code.maxStack || m_capacity == 0) grow(std::max<std::size_t>(code.maxStack, 1));
+  if (code.empty()) {
+    put(0, Slot::num(0));
+    return 0;
+  }
   m_strings.reset();
   CallContext context{m_strings, effects};
-  Slot* const base = m_stack.data();
-  Slot* top = base;  // one past the last value
+  std::size_t top = 0;  // number of values on the stack
   const Instruction* const begin = code.instructions.data();
   const Instruction* const end = begin + code.instructions.size();
   for (const Instruction* ip = begin; ip < end; ++ip) {
     switch (ip->op) {
       case OpCode::Number:
-        *top++ = code.constants[ip->arg];
+        put(top++, code.constants[ip->arg]);
         break;
       case OpCode::Text:
-        *top++ = Slot::string(&code.strings[ip->arg]);
+        m_numbers[top] = 0;
+        m_tags[top] = tag(Value::Kind::String);
+        m_texts[top++] = &code.strings[ip->arg];
         break;
-      case OpCode::Ref:
-        *top++ = Slot::of(values[ip->arg]);
-        break;
-      case OpCode::Negate:
-        top[-1] = applyNegate(top[-1]);
-        break;
-      case OpCode::Add:
-      case OpCode::Sub:
-      case OpCode::Mul: {
-        Slot& a = top[-2];
-        const Slot& b = top[-1];
-        --top;
-        if (sameUnitNumbers(a, b)) {
-          const double n = ip->op == OpCode::Add   ? a.number + b.number
-                           : ip->op == OpCode::Sub ? a.number - b.number
-                                                   : a.number * b.number;
-          a = numberResult(n, a.unit);
-        } else {
-          a = applyBinary(
-              static_cast<BinaryOp>(static_cast<int>(ip->op) - static_cast<int>(OpCode::Add)), a, b,
-              m_strings);
-        }
+      case OpCode::Ref: {
+        const Value& v = values[ip->arg];
+        m_numbers[top] = v.number;
+        m_tags[top] = tag(v.kind, v.unit, v.error);
+        m_texts[top++] = v.text.get();
         break;
       }
-      case OpCode::Div:
-      case OpCode::Pow:
-      case OpCode::Concat:
-      case OpCode::Eq:
-      case OpCode::Ne:
-      case OpCode::Lt:
-      case OpCode::Gt:
-      case OpCode::Le:
-      case OpCode::Ge:
-        top[-2] = applyBinary(
-            static_cast<BinaryOp>(static_cast<int>(ip->op) - static_cast<int>(OpCode::Add)),
-            top[-2], top[-1], m_strings);
-        --top;
+      case OpCode::Negate:
+        if (isNumber(m_tags[top - 1])) {
+          m_numbers[top - 1] = -m_numbers[top - 1];
+        } else {
+          put(top - 1, applyNegate(slotAt(top - 1)));
+        }
         break;
       case OpCode::Call: {
         const std::uint32_t count = ip->arg >> 8;
-        Slot* args = top - count;
-        const Slot result = callFunction(ip->arg & 0xFF, std::span<Slot>(args, count), context);
-        top = args;
-        *top++ = result;
+        call(ip->arg, top - count, context);
+        top = top - count + 1;
         break;
       }
       case OpCode::JumpIfFalse: {
-        const Slot condition = *--top;
-        if (condition.isError() || condition.isString()) {
-          *top++ = condition.isError() ? condition : Slot::fail(ErrorKind::Value);
+        const std::uint32_t t = m_tags[--top];
+        if (!isNumeric(t)) {
+          if (kindOf(t) != Value::Kind::Error) put(top, Slot::fail(ErrorKind::Value));
+          ++top;
           ip = begin + code.instructions[ip->arg - 1].arg - 1;
-        } else if (condition.number == 0) {
+        } else if (m_numbers[top] == 0) {
           ip = begin + ip->arg - 1;
         }
         break;
@@ -90,9 +202,38 @@ Slot Evaluator::run(const Code& code, std::span<const Value> values, Effects& ef
       case OpCode::Jump:
         ip = begin + ip->arg - 1;
         break;
+      default:
+        binary(*ip, top, code, values);
+        break;
     }
   }
-  return top[-1];
+  return top - 1;
+}
+
+bool Evaluator::update(const Code& code, std::span<const Value> values, Effects& effects,
+                       Value& target) {
+  const std::size_t i = run(code, values, effects);
+  const std::uint32_t t = m_tags[i];
+  const Value::Kind kind = kindOf(t);
+  if (kind == Value::Kind::String) {
+    const std::string& text = *m_texts[i];
+    if (target.kind == Value::Kind::String && *target.text == text) return false;
+    target = Value::fromString(text);
+    return true;
+  }
+  const Unit unit = unitOf(t);
+  const ErrorKind error = static_cast<ErrorKind>(t >> 16);
+  const double number = m_numbers[i];
+  if (target.kind == kind && target.unit == unit && target.error == error &&
+      target.number == number) {
+    return false;
+  }
+  target.kind = kind;
+  target.unit = unit;
+  target.error = error;
+  target.number = number;
+  target.text.reset();
+  return true;
 }
 
 }  // namespace dvn::formula

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,12 +14,28 @@ namespace dvn::formula {
 // from run to run, so a run allocates nothing once they have grown.
 class Evaluator {
  public:
-  // The formula's value; cell references read `values`. A text result stays valid until the
-  // next run.
-  Slot run(const Code& code, std::span<const Value> values, Effects& effects);
+  // Evaluates a formula whose cell references read `values` and stores its value in `target`;
+  // false when the value is the one `target` had.
+  bool update(const Code& code, std::span<const Value> values, Effects& effects, Value& target);
 
  private:
-  std::vector<Slot> m_stack;
+  // Runs the code and leaves its value at the given index of the stack.
+  std::size_t run(const Code& code, std::span<const Value> values, Effects& effects);
+  // The stack holds numbers, kinds and texts in arrays of their own: every value is written
+  // and read field by field with loads and stores of one width, which keeps the processor from
+  // stalling on a value it has just written.
+  void grow(std::size_t size);
+  Slot slotAt(std::size_t i) const;
+  void put(std::size_t i, const Slot& slot);
+  void binary(const Instruction& in, std::size_t& top, const Code& code,
+              std::span<const Value> values);
+  void call(std::uint32_t arg, std::size_t first, CallContext& context);
+
+  std::vector<double> m_numbers;
+  std::vector<std::uint32_t> m_tags;
+  std::vector<const std::string*> m_texts;
+  std::size_t m_capacity = 0;
+  std::vector<Slot> m_args;
   StringPool m_strings;
 };
 

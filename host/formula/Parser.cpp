@@ -13,23 +13,42 @@ namespace {
 constexpr int kMaxDepth = 100;                        // parentheses and calls inside each other
 constexpr std::size_t kMaxLength = 16 * 1024 * 1024;  // positions are 32-bit
 
-struct Level {
-  TokenKind tokens[6];
-  BinaryOp ops[6];
-  int count;
+struct Operator {
+  int level;  // binding strength, -1 when the token is no binary operator
+  BinaryOp op;
 };
 
 // Binary operators from the loosest to the tightest binding; all associate to the left.
-constexpr Level kLevels[] = {
-    {{TokenKind::Eq, TokenKind::Ne, TokenKind::Lt, TokenKind::Gt, TokenKind::Le, TokenKind::Ge},
-     {BinaryOp::Eq, BinaryOp::Ne, BinaryOp::Lt, BinaryOp::Gt, BinaryOp::Le, BinaryOp::Ge},
-     6},
-    {{TokenKind::Amp}, {BinaryOp::Concat}, 1},
-    {{TokenKind::Plus, TokenKind::Minus}, {BinaryOp::Add, BinaryOp::Sub}, 2},
-    {{TokenKind::Star, TokenKind::Slash}, {BinaryOp::Mul, BinaryOp::Div}, 2},
-    {{TokenKind::Caret}, {BinaryOp::Pow}, 1},
-};
-constexpr int kLevelCount = sizeof(kLevels) / sizeof(kLevels[0]);
+Operator operatorOf(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Eq:
+      return {0, BinaryOp::Eq};
+    case TokenKind::Ne:
+      return {0, BinaryOp::Ne};
+    case TokenKind::Lt:
+      return {0, BinaryOp::Lt};
+    case TokenKind::Gt:
+      return {0, BinaryOp::Gt};
+    case TokenKind::Le:
+      return {0, BinaryOp::Le};
+    case TokenKind::Ge:
+      return {0, BinaryOp::Ge};
+    case TokenKind::Amp:
+      return {1, BinaryOp::Concat};
+    case TokenKind::Plus:
+      return {2, BinaryOp::Add};
+    case TokenKind::Minus:
+      return {2, BinaryOp::Sub};
+    case TokenKind::Star:
+      return {3, BinaryOp::Mul};
+    case TokenKind::Slash:
+      return {3, BinaryOp::Div};
+    case TokenKind::Caret:
+      return {4, BinaryOp::Pow};
+    default:
+      return {-1, BinaryOp::Add};
+  }
+}
 
 std::string arityText(const FunctionInfo& f) {
   auto arguments = [](int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); };
@@ -41,7 +60,9 @@ std::string arityText(const FunctionInfo& f) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : m_lexer(text), m_ast(std::make_unique<Ast>()) {}
+  explicit Parser(std::string_view text) : m_lexer(text), m_ast(std::make_unique<Ast>()) {
+    m_ast->nodes.reserve(text.size() / 4 + 1);
+  }
 
   // formula := [ expression ] end
   std::unique_ptr<Ast> run() {
@@ -75,23 +96,18 @@ class Parser {
     }
   }
 
-  // level n := level n+1 { operator of level n, level n+1 }; below the last level: unary
-  std::uint32_t binary(int level) {
-    if (level == kLevelCount) return unary();
-    std::uint32_t left = binary(level + 1);
-    const Level& ops = kLevels[level];
+  // expression(min) := unary { operator of level >= min, expression(level + 1) }
+  std::uint32_t binary(int minLevel) {
+    std::uint32_t left = unary();
     while (true) {
-      int found = -1;
-      for (int i = 0; i < ops.count; ++i) {
-        if (m_token.kind == ops.tokens[i]) found = i;
-      }
-      if (found < 0) return left;
+      const Operator found = operatorOf(m_token.kind);
+      if (found.level < minLevel) return left;
       Node node;
       node.kind = NodeKind::Binary;
-      node.op = ops.ops[found];
+      node.op = found.op;
       node.position = m_token.position;
       advance();
-      binary(level + 1);
+      binary(found.level + 1);
       node.first = firstOf(left);
       left = add(node);
     }

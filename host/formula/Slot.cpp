@@ -23,19 +23,4 @@ Value toValue(const Slot& slot) {
   return {};
 }
 
-bool sameValue(const Slot& slot, const Value& value) {
-  if (slot.kind != value.kind) return false;
-  switch (slot.kind) {
-    case Value::Kind::Number:
-      return slot.unit == value.unit && slot.number == value.number;
-    case Value::Kind::Bool:
-      return slot.number == value.number;
-    case Value::Kind::String:
-      return textOf(slot) == value.str();
-    case Value::Kind::Error:
-      return slot.error == value.error;
-  }
-  return false;
-}
-
 }  // namespace dvn::formula

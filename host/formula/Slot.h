@@ -56,7 +56,5 @@ struct Slot {
 
 // The Value a slot stands for, its text copied.
 Value toValue(const Slot& slot);
-// Whether a slot holds the same value as a cell, without copying.
-bool sameValue(const Slot& slot, const Value& value);
 
 }  // namespace dvn::formula
