@@ -39,16 +39,6 @@ struct Slot {
     s.error = e;
     return s;
   }
-  static Slot of(const Value& v) {
-    Slot s;
-    s.number = v.number;
-    s.kind = v.kind;
-    s.unit = v.unit;
-    s.error = v.error;
-    s.text = v.text.get();
-    return s;
-  }
-
   bool isError() const { return kind == Value::Kind::Error; }
   bool isNumeric() const { return kind == Value::Kind::Number || kind == Value::Kind::Bool; }
   bool isString() const { return kind == Value::Kind::String; }

@@ -24,6 +24,9 @@ void build(FakeDocument& doc, const std::vector<Write>& writes) {
     SCOPED_TRACE(std::string(w.shape) + "!" + w.cell + " = " + w.formula);
     doc.set(w.shape, w.cell, w.formula);
   }
+  for (const Write& w : writes) {
+    EXPECT_FALSE(doc.value(w.shape, w.cell).isError()) << w.shape << "!" << w.cell;
+  }
 }
 
 std::vector<Write> groupRows() {

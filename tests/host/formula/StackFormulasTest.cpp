@@ -23,11 +23,15 @@ const char* const kColours =
     "Grey;70% Grey;80% Grey;90% Grey\"";
 
 // Every cell first, as the document does, so that forward references resolve; then the writes.
+// None of the formulas may come out as an error value.
 void build(FakeDocument& doc, const Writes& writes) {
   for (const Write& w : writes) doc.cell(w.shape, w.cell);
   for (const Write& w : writes) {
     SCOPED_TRACE(w.shape + "!" + w.cell + " = " + w.formula);
     doc.set(w.shape, w.cell, w.formula);
+  }
+  for (const Write& w : writes) {
+    EXPECT_FALSE(doc.value(w.shape, w.cell).isError()) << w.shape << "!" << w.cell;
   }
 }
 
@@ -410,6 +414,51 @@ TEST(FixedHorizontalStack, ShapesScaleWithTheGroup) {
   doc.set("Sheet.10", "Height", "1");
   EXPECT_DOUBLE_EQ(doc.number(copyName(1), "PinY"), 1);
   EXPECT_DOUBLE_EQ(doc.number(copyName(1), "Height"), 1);
+}
+
+// A vertical fixed-count stack: N = 3, shape 0.5 wide and 1 high, s = 0.5, d = 0.25.
+Writes fixedVertical() {
+  Writes w;
+  const std::string g = "Sheet.10";
+  w.push_back({g, "Width", "0.5"});
+  w.push_back({g, "Height", "4.5"});
+  w.push_back({g, "Scratch.A1", "Height* .111111111111111"});
+  w.push_back({g, "Scratch.B1", "Width* .5"});
+  w.push_back({g, "Scratch.C1", "1"});
+  std::vector<std::string> shapes{"Sheet.11", copyName(1), copyName(2)};
+  for (const std::string& s : shapes) {
+    w.push_back({s, "FlipY", "0"});
+    w.push_back({s, "LocPinY", "Height*FlipY"});
+    w.push_back({s, "Scratch.C1", "Sheet.10!Scratch.A1"});
+    w.push_back({s, "Scratch.D1", "Sheet.10!Scratch.B1"});
+  }
+  const std::string b = "Sheet.11";
+  w.push_back({b, "PinX", "Sheet.10!Width*.5"});
+  w.push_back({b, "PinY", "Guard(Sheet.10!Height*.0 + Scratch.C1/2)"});
+  w.push_back({b, "Width", "Sheet.10!Width*1"});
+  w.push_back({b, "Height", "Sheet.10!Height* .222222222222222"});
+  addLabel(w);
+  for (int k = 1; k < 3; ++k) {
+    const std::string s = copyName(k);
+    const std::string n = std::to_string(k);
+    w.push_back(
+        {s, "PinY", "Guard(Sheet.10!Height* .222222222222222*" + n + "+ Scratch.C1*" + n + ".5)"});
+    w.push_back({s, "PinX", k % 2 ? "Guard(Sheet.10!Width*.5+Scratch.D1)" : "Sheet.10!Width*.5"});
+    w.push_back({s, "Width", "Sheet.10!Width*1"});
+    w.push_back({s, "Height", "Sheet.10!Height* .222222222222222"});
+  }
+  return w;
+}
+
+TEST(FixedVerticalStack, ShapesScaleWithTheGroup) {
+  FakeDocument doc;
+  build(doc, fixedVertical());
+  EXPECT_NEAR(doc.number("Sheet.11", "PinY"), 0.25, 1e-12);
+  EXPECT_NEAR(doc.number(copyName(2), "PinY"), 3.25, 1e-12);
+  EXPECT_DOUBLE_EQ(doc.number(copyName(1), "PinX"), 0.5);  // scattered by d
+  EXPECT_DOUBLE_EQ(doc.number(copyName(2), "PinX"), 0.25);
+  doc.set("Sheet.10", "Height", "9");
+  EXPECT_NEAR(doc.number(copyName(2), "Height"), 2, 1e-12);
 }
 
 }  // namespace
