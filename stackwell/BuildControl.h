@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/api/Handles.h"
 #include "stackwell/StackwellState.h"
 
 // What the builders share to stop a build: the cancel test at a checkpoint and the arithmetic
@@ -20,6 +21,9 @@ class DivisionByZero : public std::runtime_error {
 // Lets pending window events run (the progress page's Cancel among them), then throws
 // BuildCancelled when the user has cancelled.
 void YieldAndTestCancel(const StackwellState& state);
+
+// The program's host; throws HostError Disconnected when there is none.
+api::Application& ConnectedHost();
 
 // numerator / denominator; throws DivisionByZero for a zero denominator.
 template <typename Number>

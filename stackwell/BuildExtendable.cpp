@@ -32,11 +32,6 @@ void ShowBuildMessage(int text) {
   frame::ShowMessage(Text(text), kMessageStyle, Text(10));
 }
 
-api::Application& App() {
-  if (!frame::HostApp()) throw api::HostError(api::ErrorCode::Disconnected, "no host");
-  return *frame::HostApp();
-}
-
 void AssignPieces(ExtendBuild& build) {
   const StackwellState& state = build.state;
   if (state.ExtendShapeType != 0 && state.ExtendShapeType != 1) return;
@@ -89,13 +84,13 @@ bool HostLost() {
 // Events are off while the variant runs.
 bool BuildVariant(ExtendBuild& build) {
   if (frame::EnsureHost() != kHostAvailable) return HostLost();
-  App().SetEventsEnabled(false);
+  ConnectedHost().SetEventsEnabled(false);
   if (!RunVariant(build)) {
-    if (frame::EnsureHost() == kHostAvailable) App().SetEventsEnabled(true);
+    if (frame::EnsureHost() == kHostAvailable) ConnectedHost().SetEventsEnabled(true);
     return false;
   }
   if (frame::EnsureHost() != kHostAvailable) return HostLost();
-  App().SetEventsEnabled(true);
+  ConnectedHost().SetEventsEnabled(true);
   build.pointer.toDefault();
   build.yield();
   if (build.state.CancelRequested) return false;
@@ -108,13 +103,13 @@ bool Build(ExtendBuild& build) {
   AssignPieces(build);
   build.checkpoint();
   if (frame::EnsureHost() != kHostAvailable) return EndWizard(build.state);
-  if (!App().ActiveDocument()) {
-    App().Documents()->Add("");
+  if (!ConnectedHost().ActiveDocument()) {
+    ConnectedHost().Documents()->Add("");
     ShowBuildMessage(114);
     return EndWizard(build.state);
   }
   build.checkpoint();
-  build.window = App().ActiveWindow();
+  build.window = ConnectedHost().ActiveWindow();
   if (!build.window || build.window->Type() != api::WindowType::Drawing) {
     ShowBuildMessage(115);
     return false;
@@ -139,7 +134,7 @@ bool BuildExtendable(StackwellState& state, Progress& progress) {
   } catch (const std::exception&) {
     try {
       ShowBuildMessage(113);
-      if (frame::EnsureHost() == kHostAvailable) App().SetEventsEnabled(true);
+      if (frame::EnsureHost() == kHostAvailable) ConnectedHost().SetEventsEnabled(true);
     } catch (...) {
     }
   } catch (...) {

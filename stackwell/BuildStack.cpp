@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 
 #include "frame/ProgramTitle.h"
 #include "frame/dvnInterface.h"
@@ -18,19 +17,10 @@
 #include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
-#include "host/api/Shapes.h"
-#include "host/api/Styles.h"
 #include "host/api/Window.h"
 #include "stackwell/BuildControl.h"
-#include "stackwell/FixedStack.h"
-#include "stackwell/FormulaWrites.h"
-#include "stackwell/MousePointer.h"
-#include "stackwell/NumberText.h"
-#include "stackwell/RowRoutines.h"
-#include "stackwell/StackBuild.h"
-#include "stackwell/StackwellState.h"
+#include "stackwell/StackBuilder.h"
 #include "stackwell/Texts.h"
-#include "stackwell/VariableStack.h"
 
 namespace dvn::stackwell {
 namespace {
@@ -55,62 +45,7 @@ void IgnoringFailures(Step step) {
   }
 }
 
-api::Application& App() {
-  if (!frame::HostApp()) throw api::HostError(api::ErrorCode::Disconnected, "no host");
-  return *frame::HostApp();
-}
-
-// A plain number in inches, as the group's size and place are written.
-QString Inches(double value) {
-  return NumberText(value).trimmed();
-}
-
-// One run of BuildStack: its steps, its checkpoints and its three ways out.
-class StackBuilder {
- public:
-  StackBuilder(StackwellState& state, Progress& progress) : m_state(state), m_build(progress) {}
-  bool run();
-
- private:
-  bool build();
-  bool openDrawing();
-  void readSettings();
-  bool evaluateLengths();
-  void optionFailure(const QString& option);
-  bool checkCount();
-  void findLabelStyle();
-  void copySource();
-  void groupMembers();
-  void pinBaseShape();
-  void sizeGroup();
-  void addScratchRows();
-  void duplicateBaseShape();
-  void writeVariant();
-  void placeGroup();
-  bool finish();
-
-  void check();
-  void generalFailure();
-  void cancelled();
-  void restoreAlertResponse();
-
-  StackwellState& m_state;
-  StackBuild m_build;
-  api::WindowPtr m_window;
-  api::PagePtr m_page;
-  api::DocumentPtr m_document;
-  api::ShapePtr m_source;
-  api::ShapePtr m_temporary;
-  bool m_fixed = false;
-  bool m_vertical = false;
-  int m_rotationClass = 0;
-  double m_x0 = 0;
-  double m_y0 = 0;
-  QString m_failureText;
-  std::optional<std::int16_t> m_savedAlertResponse;
-  bool m_eventsOff = false;
-  MousePointer m_pointer;
-};
+}  // namespace
 
 bool StackBuilder::run() {
   m_build.progress.setMaximum(100);
@@ -136,8 +71,8 @@ bool StackBuilder::build() {
   check();
   findLabelStyle();
   m_failureText = Text(122);
-  m_savedAlertResponse = App().AlertResponse();
-  App().SetAlertResponse(1);
+  m_savedAlertResponse = ConnectedHost().AlertResponse();
+  ConnectedHost().SetAlertResponse(1);
   copySource();
   groupMembers();
   pinBaseShape();
@@ -155,16 +90,16 @@ bool StackBuilder::build() {
 // Host, document, window and source shape.
 bool StackBuilder::openDrawing() {
   if (frame::EnsureHost() != kHostAvailable) return false;
-  if (!App().ActiveDocument()) {
-    App().Documents()->Add("");
+  if (!ConnectedHost().ActiveDocument()) {
+    ConnectedHost().Documents()->Add("");
     frame::ShowMessage(Text(114), kMessageStyle, Text(10));
     return false;
   }
   if (frame::ReadSeparators() != 0) frame::ShowMessage(Text(113), kMessageStyle, Text(10));
   check();
-  m_window = App().ActiveWindow();
-  m_page = App().ActivePage();
-  m_document = App().ActiveDocument();
+  m_window = ConnectedHost().ActiveWindow();
+  m_page = ConnectedHost().ActivePage();
+  m_document = ConnectedHost().ActiveDocument();
   if (!m_window || m_window->Type() != api::WindowType::Drawing) {
     frame::ShowMessage(Text(115), kMessageStyle, Text(10));
     return false;
@@ -224,135 +159,12 @@ bool StackBuilder::checkCount() {
   return false;
 }
 
-// The first of the label styles the document has, else its first style.
-void StackBuilder::findLabelStyle() {
-  const api::StylesPtr styles = m_document->Styles();
-  for (const int text : {175, 176, 177}) {
-    try {
-      styles->ItemByName(Text(text).toStdString());
-      m_build.labelStyle = Text(text);
-      return;
-    } catch (const api::HostError&) {
-    }
-  }
-  m_build.labelStyle = QString::fromStdString(styles->Item(1)->Name());
-}
-
-// The base shape: a copy of the source, far left of the page, pinned at its centre; a rotated
-// source is wrapped in a group with the temporary rectangle, which then goes.
-void StackBuilder::copySource() {
-  m_source->Duplicate();
-  const api::ShapePtr copy = m_window->Selection()->Item(1);
-  WriteFormula(copy, "LocPinY", "Height*1/2");
-  WriteFormula(copy, "LocPinX", "Width*1/2");
-  WriteFormula(copy, "PinX", "-30");
-  WriteFormula(copy, "PinY", "0");
-  if (m_rotationClass == 0) {
-    m_build.base = copy;
-    return;
-  }
-  m_window->Select(m_temporary, api::kSelectAdd);
-  m_window->Group();
-  m_temporary->Delete();
-  m_build.base = m_window->Selection()->Item(1);
-}
-
-// Draws the auxiliary rectangles beside the base shape and groups them with it.
-void StackBuilder::groupMembers() {
-  check();
-  const double xb = m_build.base->Cells("PinX")->ResultIU();
-  const double yb = m_build.base->Cells("PinY")->ResultIU();
-  if (!m_fixed) {
-    m_build.cover = m_page->DrawRectangle(xb, yb, xb + 0.25, yb + 0.25);
-    m_build.anchor = m_page->DrawRectangle(xb + 0.5, yb, xb + 0.75, yb + 0.25);
-  }
-  m_build.label = m_page->DrawRectangle(xb + 0.75, yb, xb + 1, yb + 0.25);
-  const api::ShapesPtr shapes = m_page->Shapes();
-  const int count = shapes->Count();
-  m_window->DeselectAll();
-  check();
-  const int members = m_fixed ? 2 : 4;
-  for (int i = count; i > count - members; --i) m_window->Select(shapes->Item(i), api::kSelectAdd);
-  m_window->Group();
-  m_build.group = m_window->Selection()->Item(1);
-  m_build.G = QString::fromStdString(m_build.group->Name());
-  m_build.W = m_build.base->Cells("Width")->ResultIU();
-  m_build.H = m_build.base->Cells("Height")->ResultIU();
-  check();
-}
-
-void StackBuilder::pinBaseShape() {
-  if (m_vertical)
-    WriteFormula(m_build.base, "LocPinY", "Height*FlipY");
-  else
-    WriteFormula(m_build.base, "LocPinX", "Width*FlipX");
-  check();
-}
-
-// Each shape gets its own length plus one spacing.
-void StackBuilder::sizeGroup() {
-  const StackBuild& b = m_build;
-  if (m_vertical) {
-    WriteFormula(b.group, "Width", Inches(b.W));
-    WriteFormula(b.group, "Height", Inches(b.N * (b.H + b.s)));
-  } else {
-    WriteFormula(b.group, "Width", Inches(b.N * (b.W + b.s)));
-    WriteFormula(b.group, "Height", Inches(b.H));
-  }
-}
-
-void StackBuilder::addScratchRows() {
-  StackBuild& b = m_build;
-  AddScratchRow(b.group, api::kAppendRow);
-  b.r = AddScratchRow(b.base, api::kAppendRow);
-  if (!m_fixed && m_vertical) b.r2 = AddScratchRow(b.base, api::kAppendRow);
-  const QString r = QString::number(b.r);
-  if (!m_fixed) {
-    WriteFormula(b.base, "Scratch.X" + r, b.inGroup("Width"));
-    WriteFormula(b.base, "Scratch.Y" + r, b.inGroup("Height"));
-    WriteFormula(b.base, "Scratch.A" + r, b.inGroup("Scratch.X1"));
-    WriteFormula(b.base, "Scratch.B" + r, b.inGroup("Scratch.Y1"));
-  }
-  WriteFormula(b.base, "Scratch.C" + r, b.inGroup("Scratch.A1"));
-  WriteFormula(b.base, "Scratch.D" + r, b.inGroup("Scratch.B1"));
-  WriteFormula(b.group, "Scratch.D1", Quoted(Text(12)));
-}
-
-// The copies join the group; the host's events stay off while they are made.
-void StackBuilder::duplicateBaseShape() {
-  App().SetEventsEnabled(false);
-  m_eventsOff = true;
-  for (int k = 1; k < m_build.N; ++k) m_build.copies.push_back(m_build.base->Duplicate());
-  App().SetEventsEnabled(true);
-  m_eventsOff = false;
-}
-
-void StackBuilder::writeVariant() {
-  if (m_fixed && !m_vertical) WriteFixedHorizontal(m_build);
-  if (m_fixed && m_vertical) WriteFixedVertical(m_build);
-  if (!m_fixed && !m_vertical) WriteVariableHorizontal(m_build);
-  if (!m_fixed && m_vertical) WriteVariableVertical(m_build);
-}
-
-// A vertical stack goes to the right of the source, a horizontal one below it.
-void StackBuilder::placeGroup() {
-  const StackBuild& b = m_build;
-  if (m_vertical) {
-    WriteFormula(b.group, "PinY", Inches(m_y0));
-    WriteFormula(b.group, "PinX", Inches(m_x0 + 1.1 * b.W));
-  } else {
-    WriteFormula(b.group, "PinX", Inches(m_x0));
-    WriteFormula(b.group, "PinY", Inches(m_y0 - 1.1 * b.H));
-  }
-  WriteUnchanged(b.group, "EventDblClick", "OPENTEXTWIN()");
-}
-
 bool StackBuilder::finish() {
   check();
   m_pointer.toDefault();
   AdvanceProgress(m_build.progress);
   if (frame::EnsureHost() == kHostAvailable) {
-    App().SetAlertResponse(*m_savedAlertResponse);
+    ConnectedHost().SetAlertResponse(*m_savedAlertResponse);
     return true;
   }
   frame::ShowMessage(Text(150), kHostMissingStyle, frame::ProgramTitle());
@@ -370,7 +182,7 @@ void StackBuilder::restoreAlertResponse() {
     frame::ShowMessage(Text(150), kHostMissingStyle, frame::ProgramTitle());
     return;
   }
-  if (m_savedAlertResponse) App().SetAlertResponse(*m_savedAlertResponse);
+  if (m_savedAlertResponse) ConnectedHost().SetAlertResponse(*m_savedAlertResponse);
 }
 
 void StackBuilder::cancelled() {
@@ -381,11 +193,9 @@ void StackBuilder::cancelled() {
 void StackBuilder::generalFailure() {
   IgnoringFailures([this] { frame::ShowMessage(m_failureText, kMessageStyle, Text(10)); });
   m_pointer.toDefault();
-  if (m_eventsOff) IgnoringFailures([] { App().SetEventsEnabled(true); });
+  if (m_eventsOff) IgnoringFailures([] { ConnectedHost().SetEventsEnabled(true); });
   IgnoringFailures([this] { restoreAlertResponse(); });
 }
-
-}  // namespace
 
 bool BuildStack(StackwellState& state, Progress& progress) {
   try {
