@@ -70,7 +70,8 @@ class SampleWizardRun : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-  QProcess* start(const QString& script, const QString& name = "Sample", bool onTheBus = false) {
+  QProcess* start(const QString& script, const QString& name = "Sample", bool onTheBus = false,
+                  QStringList extra = {}) {
     const QString path = dir.filePath(name + QString::number(++m_scripts) + ".uis");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -84,7 +85,7 @@ class SampleWizardRun : public ::testing::Test {
     env.insert("XDG_CONFIG_HOME", dir.path());
     if (!onTheBus) env.remove("DBUS_SESSION_BUS_ADDRESS");
     process->setProcessEnvironment(env);
-    process->start(SAMPLE_WIZARD, {"--name", name, "--ui-script", path});
+    process->start(SAMPLE_WIZARD, QStringList{"--name", name, "--ui-script", path} + extra);
     return process;
   }
 
@@ -170,6 +171,23 @@ TEST_F(SampleWizardRun, FailingLineEndsTheProgramWithItsMessage) {
     EXPECT_TRUE(outcome.err.contains(c.message))
         << "expected: " << c.message.toStdString() << "\nstderr: " << outcome.err.toStdString();
   }
+}
+
+TEST_F(SampleWizardRun, SelectsShapesInTheHostAsTheUserWould) {
+  const Outcome selected =
+      finish(start("page frmFirst\nhost select Sheet.2 sheet.1\nhost select Sheet.1\nhost select "
+                   "Sheet.2 Sheet.1\n"
+                   "click cmdCancel\n",
+                   "Host", false, {"--with-host"}));
+  EXPECT_EQ(selected.exitCode, 0) << selected.err.toStdString();
+  EXPECT_EQ(selected.out,
+            "path=1,2,12,13,14 size= colour=0 items= unit=0 selection=Sheet.2,Sheet.1");
+
+  const Outcome missing =
+      finish(start("page frmFirst\nhost select Sheet.1 Sheet.9\n", "Host", false, {"--with-host"}));
+  EXPECT_EQ(missing.exitCode, 3);
+  EXPECT_TRUE(missing.err.contains("ui-script line 2 (host): shape \"Sheet.9\" cannot be selected"))
+      << missing.err.toStdString();
 }
 
 TEST_F(SampleWizardRun, PageNotShownInTimeNamesWhatIsActive) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include "frame/FileDialog.h"
 #include "frame/Twips.h"
 #include "frame/dvnInterface.h"
 
@@ -65,6 +66,13 @@ frmSecond::frmSecond(WizardState& state, SampleOptions& options)
   m_unit->addItems({"in.", "mm"});
   m_unit->setGeometry(TwipsRect(2880, 240, 1500, 300));
   connect(m_unit, &QComboBox::activated, this, [this](int index) { m_options.unit = index; });
+  auto* browse = new QPushButton("B&rowse...", this);
+  browse->setObjectName("cmdBrowse");
+  browse->setGeometry(TwipsRect(2880, 720, 1215, 375));
+  connect(browse, &QPushButton::clicked, this, [this] {
+    m_options.file = FileDialog::getOpenFileName(
+        this, {"Open", "Drawings(*.dvg)|*.dvg|All(*.*)|*.*", 1, QString()});
+  });
   const StandardButtons buttons = addStandardButtons();
   buttons.cmdNext->setEnabled(false);
   connect(buttons.cmdCancel, &QPushButton::clicked, this, [this] { finish(1); });

@@ -15,6 +15,7 @@ struct SampleOptions {
   int colour = 0;
   QList<int> items;
   int unit = 0;
+  QString file;
 };
 
 // A number left without a unit gets " in.", as the option pages do on focus-out.

@@ -1,9 +1,14 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "../EngineHost.h"
 #include "SamplePages.h"
 #include "frame/StateTable.h"
 #include "frame/Wizard.h"
+#include "frame/dvnreg.h"
+#include "host/api/Application.h"
+#include "host/api/Shape.h"
+#include "host/api/Window.h"
 
 namespace dvn::frame::sample {
 namespace {
@@ -11,7 +16,7 @@ namespace {
 // A two-page wizard numbered as Stackwell: 1 Cancel, 2 Next, 4095 Back.
 class SampleWizard : public WizardProgram {
  public:
-  explicit SampleWizard(const QString& name) : m_name(name) {}
+  SampleWizard(const QString& name, bool connect) : m_name(name), m_connect(connect) {}
   WizardState& wizardState() override { return m_state; }
   StartupOrder startupOrder() const override { return StartupOrder::SkipFailures; }
   std::int16_t rowBound() const override { return 5; }
@@ -48,6 +53,9 @@ class SampleWizard : public WizardProgram {
     } else if (state == 0) {
       ShowInternalError(4112);
       m_state.CurrentEvent = 2;
+    } else if (state == 1 && m_connect) {
+      const std::int16_t connected = ConnectToHost(false, "No host.", "Sample", "ERROR", "Failed.");
+      m_state.CurrentEvent = connected == 1 ? 2 : 1;
     } else if (state != 14) {
       m_state.CurrentEvent = 2;
     }
@@ -55,15 +63,27 @@ class SampleWizard : public WizardProgram {
   QString report() const {
     QStringList items;
     for (const int row : m_options.items) items << QString::number(row);
-    return QString("path=%1 size=%2 colour=%3 items=%4 unit=%5")
-        .arg(m_path.join(','), m_options.size)
-        .arg(m_options.colour)
-        .arg(items.join(','))
-        .arg(m_options.unit);
+    const QString report = QString("path=%1 size=%2 colour=%3 items=%4 unit=%5")
+                               .arg(m_path.join(','), m_options.size)
+                               .arg(m_options.colour)
+                               .arg(items.join(','))
+                               .arg(m_options.unit);
+    const QString file = m_options.file.isEmpty() ? QString() : " file=" + m_options.file;
+    return m_connect ? report + file + " selection=" + selectedShapes() : report + file;
+  }
+
+  static QString selectedShapes() {
+    QStringList names;
+    const api::SelectionPtr selection = HostApp()->ActiveWindow()->Selection();
+    for (int i = 1; i <= selection->Count(); ++i) {
+      names << QString::fromStdString(selection->Item(i)->Name());
+    }
+    return names.join(',');
   }
 
  private:
   QString m_name;
+  bool m_connect;
   WizardState m_state;
   SampleOptions m_options;
   QStringList m_path;
@@ -72,7 +92,8 @@ class SampleWizard : public WizardProgram {
 }  // namespace
 }  // namespace dvn::frame::sample
 
-// frame_sample_wizard --name NAME [frame switches]: prints the path taken and the choices.
+// frame_sample_wizard --name NAME [--with-host] [frame switches]: prints the path taken and the
+// choices; with a host, an in-process engine with two rectangles, and its selection at the end.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList arguments = app.arguments().mid(1);
@@ -81,7 +102,9 @@ int main(int argc, char** argv) {
     name = arguments.takeAt(at + 1);
     arguments.removeAt(at);
   }
-  dvn::frame::sample::SampleWizard wizard(name);
+  const bool withHost = arguments.removeAll("--with-host") > 0;
+  if (withHost) dvn::api::SetLocator(dvn::frame::testing::RunningEngine(2));
+  dvn::frame::sample::SampleWizard wizard(name, withHost);
   const int code = dvn::frame::Main(wizard, arguments);
   QTextStream(stdout) << wizard.report() << "\n";
   return code;
