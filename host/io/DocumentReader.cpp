@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -16,12 +15,13 @@
 namespace dvn::io {
 namespace {
 
-// Walks the parsed tree into DocumentData; the first fault throws with its line.
+// Walks the parsed tree into a visitor; the first fault throws with its line.
 class TreeReader {
  public:
-  explicit TreeReader(const SourceMap& source) : m_source(source) {}
+  TreeReader(const SourceMap& source, DocumentVisitor& visitor)
+      : m_source(source), m_visitor(visitor) {}
 
-  DocumentData document(const pugi::xml_node& root) {
+  void document(const pugi::xml_node& root) {
     if (std::strcmp(root.name(), "drawvane") != 0) fail(root, "not a Drawvane document");
     int version = intAttribute(root, "version");
     if (version > kFormatVersion) {
@@ -29,21 +29,22 @@ class TreeReader {
                      ", this version reads " + std::to_string(kFormatVersion) + ")");
     }
     if (version < 1) fail(root, "unknown file format version " + std::to_string(version));
-    DocumentData doc;
-    doc.kind = kind(root);
+    m_visitor.begin(kind(root), m_source);
     for (pugi::xml_node child : root.children()) {
       std::string_view name = child.name();
       if (name == "style") {
-        doc.styles.push_back(requiredText(child, "name"));
+        m_visitor.style(required(child, "name").value());
       } else if (name == "page") {
-        doc.pages.push_back(page(child));
+        m_visitor.beginPage(required(child, "name").value(), offset(child));
+        shapes(child);
       } else if (name == "master") {
-        doc.masters.push_back(master(child));
+        m_visitor.beginMaster(required(child, "name").value(), offset(child));
+        shapes(child);
       } else {
         unexpected(child);
       }
     }
-    return doc;
+    m_visitor.finish();
   }
 
  private:
@@ -73,10 +74,6 @@ class TreeReader {
     return attribute;
   }
 
-  std::string requiredText(const pugi::xml_node& node, const char* name) const {
-    return required(node, name).value();
-  }
-
   int intAttribute(const pugi::xml_node& node, const char* name) const {
     return toInt(node, required(node, name).value(), name);
   }
@@ -97,8 +94,9 @@ class TreeReader {
 
   bool flag(const pugi::xml_node& node, const char* name) const {
     int value = optionalInt(node, name);
-    if (value != 0 && value != 1)
+    if (value != 0 && value != 1) {
       fail(node, "the attribute " + std::string(name) + " is not 0 or 1");
+    }
     return value == 1;
   }
 
@@ -109,49 +107,39 @@ class TreeReader {
     fail(root, "unknown document type \"" + std::string(type) + "\"");
   }
 
-  PageData page(const pugi::xml_node& node) {
-    PageData page{requiredText(node, "name"), {}, offset(node)};
-    shapes(node, page.shapes);
-    return page;
-  }
-
-  MasterData master(const pugi::xml_node& node) {
-    MasterData master{requiredText(node, "name"), {}, offset(node)};
-    shapes(node, master.shapes);
-    return master;
-  }
-
-  void shapes(const pugi::xml_node& parent, std::vector<ShapeData>& out) {
+  void shapes(const pugi::xml_node& parent) {
     for (pugi::xml_node child : parent.children()) {
       if (std::strcmp(child.name(), "shape") != 0) unexpected(child);
-      out.push_back(shape(child));
+      shape(child);
     }
+    m_visitor.endContainer();
   }
 
-  ShapeData shape(const pugi::xml_node& node) {
-    ShapeData shape;
-    shape.id = intAttribute(node, "id");
-    if (shape.id <= 0) fail(node, "the shape ID is not positive");
-    shape.name = requiredText(node, "name");
-    shape.group = shapeType(node);
-    shape.oneD = flag(node, "oned");
-    shape.style = node.attribute("style").value();
-    shape.text = node.attribute("text").value();
-    shape.offset = offset(node);
+  void shape(const pugi::xml_node& node) {
+    ShapeHeader header;
+    header.id = intAttribute(node, "id");
+    if (header.id <= 0) fail(node, "the shape ID is not positive");
+    header.name = required(node, "name").value();
+    header.group = shapeType(node);
+    header.oneD = flag(node, "oned");
+    header.style = node.attribute("style").value();
+    header.text = node.attribute("text").value();
+    header.offset = offset(node);
+    m_visitor.beginShape(header);
     for (pugi::xml_node child : node.children()) {
-      std::string_view name = child.name();
-      if (name == "cell") {
-        shape.cells.push_back({requiredText(child, "n"), requiredText(child, "f"), offset(child)});
-      } else if (name == "section") {
-        shape.sections.push_back(section(child));
-      } else if (name == "shape") {
-        if (!shape.group) fail(child, "a shape that is not a group holds shapes");
-        shape.children.push_back(this->shape(child));
+      const char* name = child.name();
+      if (std::strcmp(name, "cell") == 0) {
+        m_visitor.cell(required(child, "n").value(), required(child, "f").value(), offset(child));
+      } else if (std::strcmp(name, "section") == 0) {
+        section(child);
+      } else if (std::strcmp(name, "shape") == 0) {
+        if (!header.group) fail(child, "a shape that is not a group holds shapes");
+        shape(child);
       } else {
         unexpected(child);
       }
     }
-    return shape;
+    m_visitor.endShape();
   }
 
   bool shapeType(const pugi::xml_node& node) const {
@@ -161,34 +149,101 @@ class TreeReader {
     fail(node, "unknown shape type \"" + std::string(type) + "\"");
   }
 
-  SectionData section(const pugi::xml_node& node) {
-    SectionData section{intAttribute(node, "n"), {}, offset(node)};
+  void section(const pugi::xml_node& node) {
+    m_visitor.beginSection(intAttribute(node, "n"), offset(node));
     for (pugi::xml_node child : node.children()) {
       if (std::strcmp(child.name(), "row") != 0) unexpected(child);
-      section.rows.push_back(row(child));
+      m_visitor.beginRow(child.attribute("name").value(), optionalInt(child, "tag"), offset(child));
+      for (pugi::xml_node cell : child.children()) {
+        if (std::strcmp(cell.name(), "cell") != 0) unexpected(cell);
+        m_visitor.rowCell(intAttribute(cell, "i"), required(cell, "f").value(), offset(cell));
+      }
     }
-    return section;
-  }
-
-  RowData row(const pugi::xml_node& node) {
-    RowData row{node.attribute("name").value(), optionalInt(node, "tag"), {}, offset(node)};
-    for (pugi::xml_node child : node.children()) {
-      if (std::strcmp(child.name(), "cell") != 0) unexpected(child);
-      row.cells.push_back({intAttribute(child, "i"), requiredText(child, "f"), offset(child)});
-    }
-    return row;
   }
 
   const SourceMap& m_source;
+  DocumentVisitor& m_visitor;
+};
+
+// Builds DocumentData from the elements read.
+class DataBuilder : public DocumentVisitor {
+ public:
+  DataBuilder(DocumentData& data, SourceMap& source) : m_data(data), m_source(source) {}
+
+  void begin(DocumentKind kind, const SourceMap& source) override {
+    m_data.kind = kind;
+    m_source = source;
+  }
+  void style(std::string_view name) override { m_data.styles.emplace_back(name); }
+
+  void beginPage(std::string_view name, std::size_t offset) override {
+    PageData& page = m_data.pages.emplace_back();
+    page.name = name;
+    page.offset = offset;
+    m_open = {&page.shapes};
+  }
+
+  void beginMaster(std::string_view name, std::size_t offset) override {
+    MasterData& master = m_data.masters.emplace_back();
+    master.name = name;
+    master.offset = offset;
+    m_open = {&master.shapes};
+  }
+
+  void endContainer() override { m_open.clear(); }
+
+  void beginShape(const ShapeHeader& header) override {
+    ShapeData& shape = m_open.back()->emplace_back();
+    shape.id = header.id;
+    shape.name = header.name;
+    shape.group = header.group;
+    shape.oneD = header.oneD;
+    shape.style = header.style;
+    shape.text = header.text;
+    shape.offset = header.offset;
+    m_shapes.push_back(&shape);
+    m_open.push_back(&shape.children);
+  }
+
+  void endShape() override {
+    m_shapes.pop_back();
+    m_open.pop_back();
+  }
+
+  void cell(std::string_view name, std::string_view formula, std::size_t offset) override {
+    m_shapes.back()->cells.push_back({std::string(name), std::string(formula), offset});
+  }
+
+  void beginSection(int number, std::size_t offset) override {
+    m_shapes.back()->sections.push_back({number, {}, offset});
+  }
+
+  void beginRow(std::string_view name, int tag, std::size_t offset) override {
+    m_shapes.back()->sections.back().rows.push_back({std::string(name), tag, {}, offset});
+  }
+
+  void rowCell(int index, std::string_view formula, std::size_t offset) override {
+    m_shapes.back()->sections.back().rows.back().cells.push_back(
+        {index, std::string(formula), offset});
+  }
+
+  void finish() override {}
+
+ private:
+  DocumentData& m_data;
+  SourceMap& m_source;
+  std::vector<std::vector<ShapeData>*> m_open;  // the shape lists being filled, innermost last
+  std::vector<ShapeData*> m_shapes;             // the shapes being read, innermost last
 };
 
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     throw FileError(FileError::Kind::System, "cannot open " + path + ": " + std::strerror(errno));
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     throw FileError(FileError::Kind::System, "cannot read " + path + ": " + std::strerror(errno));
   }
   return text;
@@ -196,27 +251,35 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-ReadDocument parseDocument(std::string text, const std::string& fileName) {
-  ReadDocument result;
-  result.source = SourceMap(fileName, text);
+void parseDocument(std::string text, const std::string& fileName, DocumentVisitor& visitor) {
+  SourceMap source(fileName, text);
   pugi::xml_document xml;
   pugi::xml_parse_result parsed = xml.load_buffer_inplace(text.data(), text.size());
   if (!parsed) {
-    throw FileError(
-        FileError::Kind::Refused,
-        result.source.message(static_cast<std::size_t>(parsed.offset), parsed.description()));
+    throw FileError(FileError::Kind::Refused,
+                    source.message(static_cast<std::size_t>(parsed.offset), parsed.description()));
   }
   pugi::xml_node root = xml.document_element();
   if (!root) {
     throw FileError(FileError::Kind::Refused,
-                    result.source.message(text.size(), "not a Drawvane document"));
+                    source.message(text.size(), "not a Drawvane document"));
   }
-  result.document = TreeReader(result.source).document(root);
+  TreeReader(source, visitor).document(root);
+}
+
+void readDocument(const std::string& path, DocumentVisitor& visitor) {
+  parseDocument(readFile(path), path, visitor);
+}
+
+ReadDocument parseDocumentData(std::string text, const std::string& fileName) {
+  ReadDocument result;
+  DataBuilder builder(result.document, result.source);
+  parseDocument(std::move(text), fileName, builder);
   return result;
 }
 
-ReadDocument readDocument(const std::string& path) {
-  return parseDocument(readFile(path), path);
+ReadDocument readDocumentData(const std::string& path) {
+  return parseDocumentData(readFile(path), path);
 }
 
 }  // namespace dvn::io

@@ -125,17 +125,19 @@ std::string formatCellName(int section, int row, std::string_view rowName, int c
   if (section == api::section::Object) return std::string(objectCellName(cell));
   const SectionLayout* layout = findSection(section);
   if (!layout || cell < 0 || cell >= static_cast<int>(layout->cells.size())) return {};
-  std::string name = std::string(layout->prefix) + ".";
   std::string_view cellName = layout->cells[static_cast<std::size_t>(cell)];
+  std::string name;
+  name.reserve(layout->prefix.size() + rowName.size() + cellName.size() + 8);
+  name.append(layout->prefix).append(1, '.');
   if (layout->namedRows) {
-    name += rowName;
-    if (cell != 0) name += "." + std::string(cellName);
+    name.append(rowName);
+    if (cell != 0) name.append(1, '.').append(cellName);
     return name;
   }
-  name += cellName;
-  if (section == api::section::Geometry1) return name + std::to_string(row);
+  name.append(cellName);
+  if (section == api::section::Geometry1) return name.append(std::to_string(row));
   if (section == api::section::Actions && row == 0) return name;
-  return name + std::to_string(row + 1);
+  return name.append(std::to_string(row + 1));
 }
 
 bool isValidRowName(std::string_view name) {

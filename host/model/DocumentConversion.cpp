@@ -1,6 +1,8 @@
 #include <algorithm>
-#include <unordered_set>
 
+#include "host/io/DocumentReader.h"
+#include "host/io/DocumentWriter.h"
+#include "host/io/FileError.h"
 #include "host/model/CellLayout.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
@@ -12,207 +14,220 @@ using api::ErrorCode;
 using formula::CellId;
 using formula::kNoCell;
 
-// Builds a document from file data: all shapes and cells first, then every formula in one
-// batch, so that references between shapes resolve in any order.
-class DocumentModel::Loader {
+// Builds a document from a file as it is read: all shapes and cells first, then every formula
+// in one batch, so that references between shapes resolve in any order.
+class DocumentModel::Loader : public io::DocumentVisitor {
  public:
-  Loader(DocumentModel& doc, const io::SourceMap& source) : m_doc(doc), m_source(source) {}
+  explicit Loader(int serial) : m_serial(serial) {}
 
-  void load(const io::DocumentData& data) {
-    m_doc.m_styles = data.styles;
-    for (const io::PageData& page : data.pages) addShapes(m_doc.addPage(page.name), page.shapes);
-    for (const io::MasterData& master : data.masters) {
-      addShapes(m_doc.addMaster(master.name), master.shapes);
+  std::unique_ptr<DocumentModel> take() { return std::move(m_doc); }
+
+  void begin(io::DocumentKind kind, const io::SourceMap& source) override {
+    m_source = &source;
+    m_doc = std::make_unique<DocumentModel>(m_serial, kind == io::DocumentKind::Stencil
+                                                          ? api::DocumentType::Stencil
+                                                          : api::DocumentType::Drawing);
+  }
+
+  void style(std::string_view name) override { m_doc->m_styles.emplace_back(name); }
+
+  void beginPage(std::string_view name, std::size_t) override {
+    m_container = m_doc->addPage(std::string(name));
+  }
+
+  void beginMaster(std::string_view name, std::size_t) override {
+    m_container = m_doc->addMaster(std::string(name));
+  }
+
+  void endContainer() override { m_container = 0; }
+
+  void beginShape(const io::ShapeHeader& header) override {
+    ShapeRecord& shape = add(header);
+    if (m_open.empty()) {
+      m_doc->container(m_container).shapes.push_back(shape.id);
+    } else {
+      m_open.back()->members.push_back(shape.id);
     }
-    m_doc.m_nextShapeId = m_nextId;
-    writeFormulas();
+    m_open.push_back(&shape);
+    m_section = nullptr;
+  }
+
+  void endShape() override {
+    m_open.pop_back();
+    m_section = nullptr;
+  }
+
+  void cell(std::string_view name, std::string_view formula, std::size_t offset) override {
+    ShapeRecord& shape = *m_open.back();
+    int index = objectCellIndex(name);
+    if (index < 0 || index == api::cell::TheText || (isOneDCell(index) && !shape.oneD)) {
+      refuse(offset, "a shape has no cell \"" + std::string(name) + "\"");
+    }
+    m_pending.push_back({shape.object[static_cast<std::size_t>(index)], formula, offset});
+  }
+
+  void beginSection(int number, std::size_t offset) override {
+    ShapeRecord& shape = *m_open.back();
+    m_layout = findSection(number);
+    if (!m_layout) refuse(offset, "there is no section " + std::to_string(number));
+    if (shape.sections.count(number)) refuse(offset, "a second section " + std::to_string(number));
+    m_section = &shape.sections[number];
+    m_sectionNumber = number;
+  }
+
+  void beginRow(std::string_view name, int tag, std::size_t offset) override {
+    if (m_layout->namedRows && !isValidRowName(name)) {
+      refuse(offset, "\"" + std::string(name) + "\" is not a row name");
+    }
+    RowRecord row = m_doc->newRow(m_open.back()->id, m_sectionNumber, tag);
+    row.name = std::string(name);
+    m_section->rows.push_back(std::move(row));
+  }
+
+  void rowCell(int index, std::string_view formula, std::size_t offset) override {
+    std::vector<CellId>& cells = m_section->rows.back().cells;
+    if (index < 0 || index >= static_cast<int>(cells.size())) {
+      refuse(offset, "the row has no cell " + std::to_string(index));
+    }
+    m_pending.push_back({cells[static_cast<std::size_t>(index)], formula, offset});
+  }
+
+  void finish() override {
+    m_doc->m_nextShapeId = m_nextId;
+    LenientReferences lenient(*m_doc);
+    formula::CellStore& store = m_doc->m_store;
+    store.beginBatch();
+    for (ShapeRecord* shape : m_texts) m_doc->writeText(*shape);
+    for (const Pending& pending : m_pending) {
+      try {
+        store.setFormula(pending.cell, pending.formula, true);
+      } catch (const formula::FormulaError& error) {
+        refuse(pending.offset,
+               "the formula \"" + std::string(pending.formula) + "\" is refused: " + error.what());
+      }
+    }
+    store.endBatch();
   }
 
  private:
   struct Pending {
     CellId cell;
-    const std::string* formula;
+    std::string_view formula;
     std::size_t offset;
   };
 
   [[noreturn]] void refuse(std::size_t offset, const std::string& reason) const {
-    fail(ErrorCode::BadFile, m_source.message(offset, reason));
+    fail(ErrorCode::BadFile, m_source->message(offset, reason));
   }
 
-  void addShapes(int container, const std::vector<io::ShapeData>& shapes) {
-    for (const io::ShapeData& shape : shapes) {
-      int id = add(shape, container, 0);
-      m_doc.container(container).shapes.push_back(id);
+  ShapeRecord& add(const io::ShapeHeader& header) {
+    if (m_doc->m_shapes.count(header.id)) {
+      refuse(header.offset, "a second shape with the ID " + std::to_string(header.id));
     }
-  }
-
-  int add(const io::ShapeData& data, int container, int parent) {
-    if (!m_ids.insert(data.id).second) {
-      refuse(data.offset, "a second shape with the ID " + std::to_string(data.id));
+    if (header.name.empty()) refuse(header.offset, "a shape without a name");
+    Container& place = m_doc->container(m_container);
+    if (!place.names.emplace(nameKey(header.name), header.id).second) {
+      refuse(header.offset, "a second shape named \"" + std::string(header.name) +
+                                "\" on the same page or master");
     }
-    if (data.name.empty()) refuse(data.offset, "a shape without a name");
-    Container& place = m_doc.container(container);
-    if (!place.names.emplace(nameKey(data.name), data.id).second) {
-      refuse(data.offset, "a second shape named \"" + data.name + "\" on the same page or master");
-    }
-    reserveId(data);
+    reserveId(header);
     auto record = std::make_unique<ShapeRecord>();
     ShapeRecord& shape = *record;
-    shape.id = data.id;
-    shape.name = data.name;
-    shape.group = data.group;
-    shape.oneD = data.oneD;
-    shape.style = data.style;
-    shape.text = data.text;
-    shape.container = container;
-    shape.parent = parent;
-    m_doc.m_shapes.emplace(shape.id, std::move(record));
-    addObjectCells(shape, data);
-    for (const io::SectionData& section : data.sections) addSection(shape, section);
-    for (const io::ShapeData& member : data.children) {
-      shape.members.push_back(add(member, container, shape.id));
+    shape.id = header.id;
+    shape.name = std::string(header.name);
+    shape.group = header.group;
+    shape.oneD = header.oneD;
+    shape.style = std::string(header.style);
+    shape.text = std::string(header.text);
+    shape.container = m_container;
+    shape.parent = m_open.empty() ? 0 : m_open.back()->id;
+    m_doc->m_shapes.emplace(shape.id, std::move(record));
+    for (int i = 0; i < api::cell::ObjectCount; ++i) {
+      shape.object[static_cast<std::size_t>(i)] =
+          (isOneDCell(i) && !shape.oneD) ? kNoCell : m_doc->newCell(shape.id);
     }
-    return shape.id;
+    m_doc->m_store.setEventCell(shape.object[api::cell::EventDblClick], true);
+    m_texts.push_back(&shape);
+    return shape;
   }
 
   // Later shapes must not take an ID, or a "Sheet.<ID>" name, that the file already uses.
-  void reserveId(const io::ShapeData& data) {
-    m_nextId = std::max(m_nextId, data.id + 1);
-    const std::string& name = data.name;
+  void reserveId(const io::ShapeHeader& header) {
+    m_nextId = std::max(m_nextId, header.id + 1);
+    std::string_view name = header.name;
     if (name.size() > 6 && name.size() < 16 && sameName(name.substr(0, 6), "Sheet.") &&
         std::all_of(name.begin() + 6, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      m_nextId = std::max(m_nextId, std::stoi(name.substr(6)) + 1);
+      m_nextId = std::max(m_nextId, std::stoi(std::string(name.substr(6))) + 1);
     }
   }
 
-  void addObjectCells(ShapeRecord& shape, const io::ShapeData& data) {
-    for (int i = 0; i < api::cell::ObjectCount; ++i) {
-      shape.object[static_cast<std::size_t>(i)] =
-          (isOneDCell(i) && !shape.oneD) ? kNoCell : m_doc.newCell(shape.id);
-    }
-    m_doc.m_store.setEventCell(shape.object[api::cell::EventDblClick], true);
-    for (const io::NamedCell& cell : data.cells) {
-      int index = objectCellIndex(cell.name);
-      if (index < 0 || index == api::cell::TheText || (isOneDCell(index) && !shape.oneD)) {
-        refuse(cell.offset, "a shape has no cell \"" + cell.name + "\"");
-      }
-      m_pending.push_back(
-          {shape.object[static_cast<std::size_t>(index)], &cell.formula, cell.offset});
-    }
-    m_texts.push_back(&shape);
-  }
-
-  void addSection(ShapeRecord& shape, const io::SectionData& data) {
-    const SectionLayout* layout = findSection(data.number);
-    if (!layout) refuse(data.offset, "there is no section " + std::to_string(data.number));
-    if (shape.sections.count(data.number)) {
-      refuse(data.offset, "a second section " + std::to_string(data.number));
-    }
-    SectionRecord& section = shape.sections[data.number];
-    for (const io::RowData& row : data.rows) {
-      if (layout->namedRows && !isValidRowName(row.name)) {
-        refuse(row.offset, "\"" + row.name + "\" is not a row name");
-      }
-      RowRecord record = m_doc.newRow(shape.id, data.number, row.tag);
-      record.name = row.name;
-      for (const io::RowCell& cell : row.cells) {
-        if (cell.index < 0 || cell.index >= static_cast<int>(record.cells.size())) {
-          refuse(cell.offset, "the row has no cell " + std::to_string(cell.index));
-        }
-        m_pending.push_back(
-            {record.cells[static_cast<std::size_t>(cell.index)], &cell.formula, cell.offset});
-      }
-      section.rows.push_back(std::move(record));
-    }
-  }
-
-  void writeFormulas() {
-    LenientReferences lenient(m_doc);
-    m_doc.m_store.beginBatch();
-    for (ShapeRecord* shape : m_texts) m_doc.writeText(*shape);
-    for (const Pending& pending : m_pending) {
-      try {
-        m_doc.m_store.setFormula(pending.cell, *pending.formula, true);
-      } catch (const formula::FormulaError& error) {
-        refuse(pending.offset,
-               "the formula \"" + *pending.formula + "\" is refused: " + error.what());
-      }
-    }
-    m_doc.m_store.endBatch();
-  }
-
-  DocumentModel& m_doc;
-  const io::SourceMap& m_source;
-  std::unordered_set<int> m_ids;
+  int m_serial;
+  const io::SourceMap* m_source = nullptr;
+  std::unique_ptr<DocumentModel> m_doc;
+  int m_container = 0;
+  std::vector<ShapeRecord*> m_open;  // the shapes being read, innermost last
+  const SectionLayout* m_layout = nullptr;
+  SectionRecord* m_section = nullptr;
+  int m_sectionNumber = 0;
   int m_nextId = 1;
   std::vector<Pending> m_pending;
   std::vector<ShapeRecord*> m_texts;
 };
 
-std::unique_ptr<DocumentModel> DocumentModel::fromData(int serial, api::DocumentType type,
-                                                       const io::DocumentData& data,
-                                                       const io::SourceMap& source) {
-  auto doc = std::make_unique<DocumentModel>(serial, type);
-  Loader(*doc, source).load(data);
-  return doc;
+std::unique_ptr<DocumentModel> DocumentModel::load(int serial, const std::string& path) {
+  Loader loader(serial);
+  try {
+    io::readDocument(path, loader);
+  } catch (const io::FileError& error) {
+    fail(error.kind() == io::FileError::Kind::Refused ? ErrorCode::BadFile : ErrorCode::Io,
+         error.what());
+  }
+  return loader.take();
 }
 
-namespace {
-
-io::ShapeData shapeData(const DocumentModel& doc, const ShapeRecord& shape,
-                        const std::unordered_map<int, std::unique_ptr<ShapeRecord>>& shapes) {
-  io::ShapeData data;
-  data.id = shape.id;
-  data.name = shape.name;
-  data.group = shape.group;
-  data.oneD = shape.oneD;
-  data.style = shape.style;
-  data.text = shape.text;
+void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const {
+  writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text);
   for (int i = 0; i < api::cell::ObjectCount; ++i) {
     CellId cell = shape.object[static_cast<std::size_t>(i)];
-    if (i == api::cell::TheText || cell == kNoCell || doc.formula(cell).empty()) continue;
-    data.cells.push_back({std::string(objectCellName(i)), doc.formula(cell), 0});
+    if (i == api::cell::TheText || cell == kNoCell) continue;
+    const std::string& text = m_store.formula(cell);
+    if (!text.empty()) writer.cell(objectCellName(i), text);
   }
   for (const auto& [number, section] : shape.sections) {
-    io::SectionData& sectionData = data.sections.emplace_back();
-    sectionData.number = number;
+    writer.beginSection(number);
     for (const RowRecord& row : section.rows) {
-      io::RowData& rowData = sectionData.rows.emplace_back();
-      rowData.name = row.name;
-      rowData.tag = row.tag;
+      writer.beginRow(row.name, row.tag);
       for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        const std::string& text = doc.formula(row.cells[i]);
-        if (!text.empty()) rowData.cells.push_back({static_cast<int>(i), text, 0});
+        const std::string& text = m_store.formula(row.cells[i]);
+        if (!text.empty()) writer.rowCell(static_cast<int>(i), text);
       }
     }
   }
-  for (int member : shape.members) {
-    data.children.push_back(shapeData(doc, *shapes.at(member), shapes));
-  }
-  return data;
+  for (int member : shape.members) writeShape(writer, *m_shapes.at(member));
+  writer.endShape();
 }
 
-}  // namespace
-
-io::DocumentData DocumentModel::toData() const {
-  io::DocumentData data;
-  data.kind =
-      m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil : io::DocumentKind::Drawing;
-  data.styles = m_styles;
-  auto shapesOf = [&](const Container& container) {
-    std::vector<io::ShapeData> shapes;
-    for (int id : container.shapes) shapes.push_back(shapeData(*this, *m_shapes.at(id), m_shapes));
-    return shapes;
-  };
+void DocumentModel::save(const std::string& path) const {
+  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
+                                                                 : io::DocumentKind::Drawing);
+  for (const std::string& style : m_styles) writer.style(style);
   for (int id : m_pages) {
     const Container& page = *m_containers.at(id);
-    data.pages.push_back({page.name, shapesOf(page), 0});
+    writer.beginPage(page.name);
+    for (int shape : page.shapes) writeShape(writer, *m_shapes.at(shape));
+    writer.endContainer();
   }
   for (int id : m_masters) {
     const Container& master = *m_containers.at(id);
-    data.masters.push_back({master.name, shapesOf(master), 0});
+    writer.beginMaster(master.name);
+    for (int shape : master.shapes) writeShape(writer, *m_shapes.at(shape));
+    writer.endContainer();
   }
-  return data;
+  try {
+    writer.save(path);
+  } catch (const io::FileError& error) {
+    fail(ErrorCode::Io, error.what());
+  }
 }
 
 }  // namespace dvn::model::detail

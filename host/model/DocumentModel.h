@@ -12,9 +12,11 @@
 
 #include "host/api/Constants.h"
 #include "host/formula/CellStore.h"
-#include "host/io/DocumentData.h"
-#include "host/io/SourceMap.h"
 #include "host/model/ShapeRecord.h"
+
+namespace dvn::io {
+class DocumentWriter;
+}
 
 namespace dvn::model::detail {
 
@@ -41,11 +43,11 @@ class DocumentModel : public formula::Environment {
 
   // A new document as Documents.Add makes it: a drawing has one page and the three styles.
   static std::unique_ptr<DocumentModel> create(int serial, api::DocumentType type);
-  // Throws HostError BadFile naming the file's line when the data does not make a document.
-  static std::unique_ptr<DocumentModel> fromData(int serial, api::DocumentType type,
-                                                 const io::DocumentData& data,
-                                                 const io::SourceMap& source);
-  io::DocumentData toData() const;
+  // Reads a file. Throws HostError BadFile naming the file and line for a file that does not
+  // make a document, Io when it cannot be read.
+  static std::unique_ptr<DocumentModel> load(int serial, const std::string& path);
+  // Writes the file atomically; throws HostError Io saying why it could not.
+  void save(const std::string& path) const;
 
   int serial() const { return m_serial; }
   api::DocumentType type() const { return m_type; }
@@ -167,6 +169,7 @@ class DocumentModel : public formula::Environment {
   void copyFormulas(const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                     const std::unordered_map<std::string, std::string>& renames);
   void writeAsUser(ShapeRecord& shape, int cell, double value);
+  void writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const;
   [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
                            const std::exception& error) const;
 

@@ -73,8 +73,23 @@ int DocumentModel::group(const std::vector<int>& memberIds) {
   ShapeRecord& group = newShape(first.container, first.parent, true, false);
   double width = box.right - box.left;
   double height = box.top - box.bottom;
-  writeDefaults(group, (box.left + box.right) / 2, (box.bottom + box.top) / 2, width, height);
+  double pinX = (box.left + box.right) / 2;
+  double pinY = (box.bottom + box.top) / 2;
+  writeDefaults(group, pinX, pinY, width, height);
   std::vector<std::pair<CellId, std::string>> writes;
+  if (group.parent) {
+    // A group made inside a group follows that group as its members did.
+    const ShapeRecord& parent = shape(group.parent);
+    double parentWidth = number(parent.object[cell::Width]);
+    double parentHeight = number(parent.object[cell::Height]);
+    writes.emplace_back(group.object[cell::PinX], shareOf(parent.name, "Width", pinX, parentWidth));
+    writes.emplace_back(group.object[cell::PinY],
+                        shareOf(parent.name, "Height", pinY, parentHeight));
+    writes.emplace_back(group.object[cell::Width],
+                        shareOf(parent.name, "Width", width, parentWidth));
+    writes.emplace_back(group.object[cell::Height],
+                        shareOf(parent.name, "Height", height, parentHeight));
+  }
   for (int id : ordered) {
     ShapeRecord& member = shape(id);
     detach(member);

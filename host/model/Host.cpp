@@ -8,9 +8,6 @@
 #include <filesystem>
 
 #include "host/formula/Units.h"
-#include "host/io/DocumentReader.h"
-#include "host/io/DocumentWriter.h"
-#include "host/io/FileError.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
 
@@ -117,19 +114,13 @@ DocumentModel& Host::openDocument(const std::string& path, bool copy) {
     }
   }
   if (!std::filesystem::exists(fullName)) fail(ErrorCode::NotFound, "there is no file " + fullName);
-  io::ReadDocument read;
-  try {
-    read = io::readDocument(fullName);
-  } catch (const io::FileError& error) {
-    fail(error.kind() == io::FileError::Kind::Refused ? ErrorCode::BadFile : ErrorCode::Io,
-         error.what());
+  std::unique_ptr<DocumentModel> doc = DocumentModel::load(m_nextSerial++, fullName);
+  if (doc->type() != type) {
+    fail(ErrorCode::BadFile,
+         fullName + " holds a " +
+             (doc->type() == api::DocumentType::Stencil ? "stencil" : "drawing") +
+             ", which its name does not say");
   }
-  bool stencil = read.document.kind == io::DocumentKind::Stencil;
-  if (stencil != (type == api::DocumentType::Stencil)) {
-    fail(ErrorCode::BadFile, fullName + " holds a " + (stencil ? "stencil" : "drawing") +
-                                 ", which its name does not say");
-  }
-  auto doc = DocumentModel::fromData(m_nextSerial++, type, read.document, read.source);
   if (copy) {
     bool drawing = type == api::DocumentType::Drawing;
     doc->setUntitledName((drawing ? "Drawing" : "Stencil") +
@@ -149,11 +140,7 @@ void Host::saveDocument(int serial, const std::string& path) {
   if (target == doc.fullName() && doc.readOnly()) {
     fail(ErrorCode::ReadOnly, target + " is read-only");
   }
-  try {
-    io::writeDocument(doc.toData(), target);
-  } catch (const io::FileError& error) {
-    fail(ErrorCode::Io, error.what());
-  }
+  doc.save(target);
   doc.setFullName(target);
   doc.setReadOnly(false);
 }

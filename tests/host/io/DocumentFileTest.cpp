@@ -95,26 +95,26 @@ DocumentData sampleDrawing() {
 
 TEST(DocumentFile, RoundTripsEveryElementExactly) {
   DocumentData original = sampleDrawing();
-  ReadDocument read = parseDocument(documentXml(original), "sample.dvg");
+  ReadDocument read = parseDocumentData(documentXml(original), "sample.dvg");
   expectSame(original, read.document);
 
   DocumentData stencil;
   stencil.kind = DocumentKind::Stencil;
   stencil.masters = original.masters;
-  expectSame(stencil, parseDocument(documentXml(stencil), "s.dvs").document);
+  expectSame(stencil, parseDocumentData(documentXml(stencil), "s.dvs").document);
 }
 
 TEST(DocumentFile, RoundTripsThroughTheFileSystem) {
   std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "round.dvg";
   DocumentData original = sampleDrawing();
   writeDocument(original, path.string());
-  expectSame(original, readDocument(path.string()).document);
+  expectSame(original, readDocumentData(path.string()).document);
   std::filesystem::remove(path);
 }
 
 TEST(DocumentFile, OffsetsPointAtTheElementsLine) {
   const std::string xml = documentXml(sampleDrawing());
-  ReadDocument read = parseDocument(xml, "sample.dvg");
+  ReadDocument read = parseDocumentData(xml, "sample.dvg");
   const ShapeData& group = read.document.pages[0].shapes[1];
   std::size_t groupAt = xml.find("Sheet.9");  // its name, before any formula naming it
   ASSERT_NE(groupAt, std::string::npos);
@@ -137,7 +137,7 @@ int lastLine(const std::string& text) {
 
 std::string refusalMessage(const std::string& text) {
   try {
-    parseDocument(text, "/docs/bad.dvg");
+    parseDocumentData(text, "/docs/bad.dvg");
   } catch (const FileError& error) {
     EXPECT_EQ(error.kind(), FileError::Kind::Refused);
     return error.what();
@@ -188,7 +188,7 @@ TEST(DocumentFile, RefusesBadFilesNamingFileAndLine) {
 
 TEST(DocumentFile, MissingFileIsASystemError) {
   try {
-    readDocument("/nonexistent/folder/x.dvg");
+    readDocumentData("/nonexistent/folder/x.dvg");
     FAIL() << "read a missing file";
   } catch (const FileError& error) {
     EXPECT_EQ(error.kind(), FileError::Kind::System);
