@@ -1,6 +1,5 @@
 #include "stackwell/ChartRows.h"
 
-#include "frame/dvnLocal.h"
 #include "host/api/Constants.h"
 #include "host/api/Shape.h"
 #include "stackwell/FormulaWrites.h"
@@ -18,12 +17,20 @@ CustomPropertyRow SizePropertyRow(SizeCell cell) {
   return LengthPropertyRow("Height", Text(225), Text(226), "Height");
 }
 
-bool AddSizeFeedbackRow(const api::ShapePtr& group, SizeCell cell) {
-  const QString name = cell == SizeCell::Width ? "Width" : "Height";
+namespace {
+QString CellName(SizeCell cell) {
+  return cell == SizeCell::Width ? "Width" : "Height";
+}
+}  // namespace
+
+QString SizeFeedbackFormula(SizeCell cell) {
+  const QString name = CellName(cell);
+  return "DEPENDSON(Prop." + name + ") + SETF(" + Quoted(name) + ", Prop." + name + ")";
+}
+
+bool AddSizeFeedbackRow(const api::ShapePtr& group, SizeCell cell, const QString& value) {
   const QString prompt = Text(cell == SizeCell::Width ? 243 : 244);
-  const QString value =
-      "DEPENDSON(Prop." + name + ") + SETF(" + Quoted(name) + ", Prop." + name + ")";
-  return AddUserRow(group, "Calculate_" + name, frame::LocaliseFormula(value), Quoted(prompt));
+  return AddUserRow(group, "Calculate_" + CellName(cell), value, Quoted(prompt));
 }
 
 void AddConfigureAction(const api::ShapePtr& group) {

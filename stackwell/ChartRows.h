@@ -15,9 +15,11 @@ CustomPropertyRow LengthPropertyRow(const QString& rowName, const QString& label
                                     const QString& prompt, const QString& value);
 // The "Width" or "Height" property, whose value is the group's size cell.
 CustomPropertyRow SizePropertyRow(SizeCell cell);
-// The user row "Calculate_Width" or "Calculate_Height" that writes an edited size property back
-// into the size cell. False when a host call fails.
-bool AddSizeFeedbackRow(const api::ShapePtr& group, SizeCell cell);
+// The value of the user row that writes an edited size property back into the size cell.
+QString SizeFeedbackFormula(SizeCell cell);
+// Adds that row, "Calculate_Width" or "Calculate_Height", with the value given. False when a host
+// call fails.
+bool AddSizeFeedbackRow(const api::ShapePtr& group, SizeCell cell, const QString& value);
 // The action "Configure..." that opens the host's custom-property dialog. Throws HostError.
 void AddConfigureAction(const api::ShapePtr& group);
 

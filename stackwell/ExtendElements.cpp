@@ -55,8 +55,8 @@ void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& fi
 }
 
 void AddFeedbackRowsAndAction(const api::ShapePtr& group) {
-  AddSizeFeedbackRow(group, SizeCell::Width);
-  AddSizeFeedbackRow(group, SizeCell::Height);
+  for (const SizeCell cell : {SizeCell::Width, SizeCell::Height})
+    AddSizeFeedbackRow(group, cell, SizeFeedbackFormula(cell));
   AddConfigureAction(group);
 }
 

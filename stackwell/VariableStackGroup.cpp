@@ -45,7 +45,8 @@ void WriteVariableStackGroup(const StackBuild& build, bool vertical) {
   AdvanceProgress(build.progress);
   WriteGroupScratch(build, vertical);
   AdvanceProgress(build.progress);
-  AddSizeFeedbackRow(build.group, vertical ? SizeCell::Width : SizeCell::Height);
+  const SizeCell size = vertical ? SizeCell::Width : SizeCell::Height;
+  AddSizeFeedbackRow(build.group, size, frame::LocaliseFormula(SizeFeedbackFormula(size)));
   AddConfigureAction(build.group);
   AdvanceProgress(build.progress);
 }
