@@ -38,8 +38,14 @@ bool skipOnFailure(Step step) {
   }
 }
 
+// Rebuilds the text a shell split: a blank stays inside quotes, around a switch's value.
 QString quotedIfBlank(const QString& argument) {
-  return argument.contains(' ') ? '"' + argument + '"' : argument;
+  if (!argument.contains(' ')) return argument;
+  const qsizetype equals = argument.indexOf('=');
+  if (argument.startsWith('/') && equals > 0) {
+    return argument.left(equals + 1) + '"' + argument.mid(equals + 1) + '"';
+  }
+  return '"' + argument + '"';
 }
 
 // Takes --ui-script FILE out of the arguments; the rest is the program's command line.

@@ -243,8 +243,8 @@ TEST(WizardMain, MachineThatCannotStartEndsSilently) {
 TEST(WizardMain, CommandLineWithoutTheFramesSwitches) {
   TableProgram program = stackwellLike();
   program.steps = {{2, {event(1)}}};
-  Main(program, {"/drawvane=7", "/shape=Sheet 1", "/doc=1"});
-  EXPECT_EQ(ProgramCommandLine(), "/drawvane=7 \"/shape=Sheet 1\" /doc=1");
+  Main(program, {"/drawvane=7", "/shape=Sheet 1", "/doc=1", "a b"});
+  EXPECT_EQ(ProgramCommandLine(), "/drawvane=7 /shape=\"Sheet 1\" /doc=1 \"a b\"");
   EXPECT_EQ(Main(program, {"--ui-script"}), 3) << "a switch without its file";
 }
 
