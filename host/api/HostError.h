@@ -7,10 +7,11 @@ namespace dvn::api {
 
 // Why a host operation failed.
 enum class ErrorCode {
-  NotFound = 1,      // no such object, item, cell, row, section or file
-  BadFormula = 2,    // a formula that does not parse, calls an unknown function or names a missing cell
-  Guarded = 3,       // a plain write to a guarded cell
-  ReadOnly = 4,      // the document cannot be written
+  NotFound = 1,  // no such object, item, cell, row, section or file
+  BadFormula =
+      2,         // a formula that does not parse, calls an unknown function or names a missing cell
+  Guarded = 3,   // a plain write to a guarded cell
+  ReadOnly = 4,  // the document cannot be written
   BadArgument = 5,   // an argument out of range or of the wrong kind
   BadFile = 6,       // a damaged, truncated, foreign or too new file
   Io = 7,            // the operating system refused to read or write a file
@@ -21,7 +22,8 @@ enum class ErrorCode {
 // The one exception type of every host operation.
 class HostError : public std::runtime_error {
  public:
-  HostError(ErrorCode code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+  HostError(ErrorCode code, const std::string& message)
+      : std::runtime_error(message), m_code(code) {}
   ErrorCode code() const { return m_code; }
 
  private:

@@ -19,8 +19,12 @@ std::shared_ptr<Locator>& installed() {
 
 }  // namespace
 
-Locator& CurrentLocator() { return *installed(); }
+Locator& CurrentLocator() {
+  return *installed();
+}
 
-void SetLocator(std::shared_ptr<Locator> locator) { installed() = std::move(locator); }
+void SetLocator(std::shared_ptr<Locator> locator) {
+  installed() = std::move(locator);
+}
 
 }  // namespace dvn::api

@@ -11,7 +11,7 @@ class Shapes {
  public:
   virtual ~Shapes() = default;
   virtual int Count() = 0;
-  virtual ShapePtr Item(int index) = 0;                 // from 1; throws NotFound
+  virtual ShapePtr Item(int index) = 0;                      // from 1; throws NotFound
   virtual ShapePtr ItemByName(const std::string& name) = 0;  // any letter case; throws NotFound
 };
 
