@@ -1,12 +1,14 @@
 #include "host/io/DocumentReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <utility>
 
@@ -236,16 +238,31 @@ class DataBuilder : public DocumentVisitor {
   std::vector<ShapeData*> m_shapes;             // the shapes being read, innermost last
 };
 
+[[noreturn]] void failRead(const std::string& path, const char* reason) {
+  throw FileError(FileError::Kind::System, "cannot read " + path + ": " + reason);
+}
+
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    throw FileError(FileError::Kind::System, "cannot open " + path + ": " + std::strerror(errno));
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failRead(path, std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    failRead(path, "not a file");
   }
-  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    throw FileError(FileError::Kind::System, "cannot read " + path + ": " + std::strerror(errno));
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      int error = errno;
+      ::close(fd);
+      failRead(path, got == 0 ? "the file shrank while it was read" : std::strerror(error));
+    }
+    done += static_cast<std::size_t>(got);
   }
+  ::close(fd);
   return text;
 }
 

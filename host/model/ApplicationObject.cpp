@@ -5,6 +5,7 @@
 #include "host/format/FormatResult.h"
 #include "host/model/Failure.h"
 #include "host/model/Host.h"
+#include "host/model/NameText.h"
 
 namespace dvn::model::detail {
 
@@ -27,11 +28,15 @@ class DocumentsObject : public api::Documents {
   }
 
   api::DocumentPtr Add(const std::string& templateName) override {
+    auto endsWith = [&](std::string_view suffix) {
+      return templateName.size() >= suffix.size() &&
+             sameName(std::string_view(templateName).substr(templateName.size() - suffix.size()),
+                      suffix);
+    };
     api::DocumentType type = api::DocumentType::Drawing;
-    std::string_view name = templateName;
-    if (name.size() >= 4 && name.substr(name.size() - 4) == ".dvs") {
+    if (endsWith(".dvs")) {
       type = api::DocumentType::Stencil;
-    } else if (!name.empty() && !(name.size() >= 4 && name.substr(name.size() - 4) == ".dvg")) {
+    } else if (!templateName.empty() && !endsWith(".dvg")) {
       fail(ErrorCode::BadArgument, "\"" + templateName + "\" names no kind of document");
     }
     return makeDocument(m_host, m_host->addDocument(type).serial());

@@ -14,6 +14,10 @@ using api::ErrorCode;
 using formula::CellId;
 using formula::kNoCell;
 
+namespace {
+constexpr int kLargestId = 999'999'999;
+}  // namespace
+
 // Builds a document from a file as it is read: all shapes and cells first, then every formula
 // in one batch, so that references between shapes resolve in any order.
 class DocumentModel::Loader : public io::DocumentVisitor {
@@ -121,6 +125,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
   }
 
   ShapeRecord& add(const io::ShapeHeader& header) {
+    if (header.id > kLargestId) refuse(header.offset, "the shape ID is too large");
     if (m_doc->m_shapes.count(header.id)) {
       refuse(header.offset, "a second shape with the ID " + std::to_string(header.id));
     }

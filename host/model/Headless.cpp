@@ -16,10 +16,22 @@ void CommandLog::record(Command command) {
   if (m_listener) m_listener(m_commands.back());
 }
 
-CommandLog& CommandsOf(api::Application& application) {
+namespace {
+
+detail::Host& hostOf(api::Application& application) {
   auto* ours = dynamic_cast<detail::ApplicationObject*>(&application);
   if (!ours) detail::fail(ErrorCode::BadArgument, "not an application of the in-process host");
-  return ours->host().commands();
+  return ours->host();
+}
+
+}  // namespace
+
+CommandLog& CommandsOf(api::Application& application) {
+  return hostOf(application).commands();
+}
+
+void SetWindowMinimized(api::Application& application, bool minimized) {
+  hostOf(application).minimized = minimized;
 }
 
 void ChooseAction(api::Shape& shape, int row) {

@@ -43,6 +43,9 @@ CommandLog& CommandsOf(api::Application& application);
 // menu entry does. Throws HostError NotFound when there is no such row.
 void ChooseAction(api::Shape& shape, int row);
 
+// Minimises or restores the host's main window, as the user would.
+void SetWindowMinimized(api::Application& application, bool minimized);
+
 // Adds a master holding one 1 x 1 in. rectangle to a document of this engine.
 api::MasterPtr AddMaster(api::Document& document, const std::string& name);
 

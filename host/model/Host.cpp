@@ -113,7 +113,10 @@ DocumentModel& Host::openDocument(const std::string& path, bool copy) {
       }
     }
   }
-  if (!std::filesystem::exists(fullName)) fail(ErrorCode::NotFound, "there is no file " + fullName);
+  std::error_code error;
+  if (!std::filesystem::exists(fullName, error)) {
+    fail(ErrorCode::NotFound, "there is no file " + fullName);
+  }
   std::unique_ptr<DocumentModel> doc = DocumentModel::load(m_nextSerial++, fullName);
   if (doc->type() != type) {
     fail(ErrorCode::BadFile,

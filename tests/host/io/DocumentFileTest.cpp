@@ -186,13 +186,16 @@ TEST(DocumentFile, RefusesBadFilesNamingFileAndLine) {
   }
 }
 
-TEST(DocumentFile, MissingFileIsASystemError) {
-  try {
-    readDocumentData("/nonexistent/folder/x.dvg");
-    FAIL() << "read a missing file";
-  } catch (const FileError& error) {
-    EXPECT_EQ(error.kind(), FileError::Kind::System);
-    EXPECT_NE(std::string(error.what()).find("/nonexistent/folder/x.dvg"), std::string::npos);
+TEST(DocumentFile, UnreadablePlacesAreSystemErrors) {
+  const std::string places[] = {"/nonexistent/folder/x.dvg", testing::TempDir()};
+  for (const std::string& place : places) {
+    try {
+      readDocumentData(place);
+      ADD_FAILURE() << "read " << place;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.kind(), FileError::Kind::System);
+      EXPECT_NE(std::string(error.what()).find("cannot read " + place), std::string::npos);
+    }
   }
 }
 

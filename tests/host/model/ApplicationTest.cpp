@@ -22,6 +22,11 @@ TEST(Application, StartsWithNothingOpen) {
   EXPECT_GT(app->Version(), 2.2);
   EXPECT_NE(app->WindowHandle(), 0);
   EXPECT_HOST_ERROR(ErrorCode::NotFound, app->Documents()->Item(1));
+  EXPECT_FALSE(app->WindowMinimized());
+  SetWindowMinimized(*app, true);
+  EXPECT_TRUE(app->WindowMinimized());
+  app->RestoreWindow();
+  EXPECT_FALSE(app->WindowMinimized());
 }
 
 TEST(Application, NewDocumentsOpenInTheirOwnWindowsAndTheLastIsActive) {
@@ -39,7 +44,7 @@ TEST(Application, NewDocumentsOpenInTheirOwnWindowsAndTheLastIsActive) {
   EXPECT_EQ(app->ActivePage()->Key(), drawing->Pages()->Item(1)->Key());
 
   auto drawingWindow = app->ActiveWindow();
-  auto stencil = app->Documents()->Add("Shapes.dvs");
+  auto stencil = app->Documents()->Add("Shapes.DVS");
   EXPECT_EQ(stencil->Type(), api::DocumentType::Stencil);
   EXPECT_EQ(stencil->Masters()->Count(), 0);
   EXPECT_EQ(app->ActiveWindow()->Type(), api::WindowType::Stencil);

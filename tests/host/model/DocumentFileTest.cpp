@@ -149,6 +149,8 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
   badFormula.replace(at, 13, "NOSUCH(1)");
   int badLine =
       1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  std::string hugeId = text;
+  hugeId.replace(hugeId.find("id='1'"), 6, "id='2147483647'");
   std::string newer = text;
   newer.replace(newer.find("version='1'"), 11, "version='9'");
   struct Case {
@@ -162,6 +164,7 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
       {"foreign", "<?xml version=\"1.0\"?>\n<html><body/></html>\n",
        ", line 2: not a Drawvane document"},
       {"newer", newer, "newer version"},
+      {"huge ID", hugeId, "too large"},
       {"bad formula", badFormula, (", line " + std::to_string(badLine) + ": ").c_str()},
   };
   auto before = app->ActiveWindow();
