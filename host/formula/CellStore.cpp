@@ -43,7 +43,7 @@ struct CellStore::Impl final : Effects {
   Environment& env;
   Evaluator evaluator;
   DependencyGraph graph;
-  std::vector<Value> values;
+  CellValues values;
   std::vector<Code> codes;
   std::vector<std::string> formulas;
   std::vector<std::vector<ShapeSpan>> shapeSpans;
@@ -72,7 +72,7 @@ struct CellStore::Impl final : Effects {
 
   CellId add() {
     const CellId id = static_cast<CellId>(values.size());
-    values.emplace_back();
+    values.add();
     codes.emplace_back();
     formulas.emplace_back();
     shapeSpans.emplace_back();
@@ -140,7 +140,7 @@ struct CellStore::Impl final : Effects {
       const CellId cell = step.cell;
       if ((!step.cycle && needed[cell] != pass) || states[cell].event) continue;
       ++evaluations;
-      if (!(step.cycle ? setCycle(cell) : evaluate(cell, values[cell]))) continue;
+      if (!(step.cycle ? setCycle(cell) : evaluate(cell))) continue;
       for (CellId d : graph.dependents(cell)) needed[d] = pass;
       if (reported[cell] != recalculation) {
         reported[cell] = recalculation;
@@ -149,17 +149,17 @@ struct CellStore::Impl final : Effects {
     }
   }
 
-  // Evaluates a cell into `target`; false when its value did not change.
-  bool evaluate(CellId cell, Value& target) {
+  // Evaluates a cell; false when its value did not change.
+  bool evaluate(CellId cell) {
     current = cell;
-    const bool changed = evaluator.update(codes[cell], values, *this, target);
+    const bool changed = evaluator.update(codes[cell], values, cell, *this);
     current = kNoCell;
     return changed;
   }
 
   bool setCycle(CellId cell) {
     if (values[cell].error == ErrorKind::Circ) return false;
-    values[cell] = Value::fromError(ErrorKind::Circ);
+    values.set(cell, Value::fromError(ErrorKind::Circ));
     return true;
   }
 
@@ -195,8 +195,9 @@ struct CellStore::Impl final : Effects {
   void trigger(CellId cell) {
     checkAlive(cell);
     triggering = true;
-    Value ignored;  // an event cell's value is what it does
-    evaluate(cell, ignored);
+    current = cell;
+    evaluator.execute(codes[cell], values, *this);
+    current = kNoCell;
     triggering = false;
     std::vector<Command> done = std::exchange(commands, {});
     std::vector<CellId> seeds = applySetf();
@@ -209,7 +210,7 @@ struct CellStore::Impl final : Effects {
     std::vector<CellId> dependents = graph.dependents(cell);
     graph.detach(cell);
     states[cell] = CellState{false, false, false};
-    values[cell] = Value::fromError(ErrorKind::Ref);
+    values.set(cell, Value::fromError(ErrorKind::Ref));
     codes[cell] = Code{};
     formulas[cell].clear();
     shapeSpans[cell].clear();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/formula/Slot.h"
+#include "host/formula/CellValues.h"
 
 namespace dvn::formula {
 
@@ -44,10 +44,16 @@ inline std::uint32_t callArg(std::uint32_t function, std::uint32_t count) {
   return count << 8 | function;
 }
 
+// A number or boolean of the formula, its tag made beforehand (see CellValues.h).
+struct Constant {
+  double number;
+  std::uint32_t tag;
+};
+
 // A formula compiled for the evaluator: references resolved to cell ids.
 struct Code {
   std::vector<Instruction> instructions;
-  std::vector<Slot> constants;  // numbers and booleans
+  std::vector<Constant> constants;
   std::vector<std::string> strings;
   std::uint32_t maxStack = 0;
 

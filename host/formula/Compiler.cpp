@@ -57,7 +57,7 @@ class Compiler {
   }
 
   std::uint32_t constant(const Slot& value) {
-    m_code.constants.push_back(value);
+    m_code.constants.push_back({value.number, valueTag(value.kind, value.unit, value.error)});
     return static_cast<std::uint32_t>(m_code.constants.size() - 1);
   }
 

@@ -9,17 +9,9 @@ namespace dvn::formula {
 
 namespace {
 
-// Kind, unit and error of a value in one word.
 constexpr std::uint32_t tag(Value::Kind kind, Unit unit = Unit::None,
                             ErrorKind error = ErrorKind::None) {
-  return static_cast<std::uint32_t>(kind) | static_cast<std::uint32_t>(unit) << 8 |
-         static_cast<std::uint32_t>(error) << 16;
-}
-constexpr Value::Kind kindOf(std::uint32_t t) {
-  return static_cast<Value::Kind>(t & 0xFF);
-}
-constexpr Unit unitOf(std::uint32_t t) {
-  return static_cast<Unit>(t >> 8 & 0xFF);
+  return valueTag(kind, unit, error);
 }
 
 constexpr std::uint32_t kBool = tag(Value::Kind::Bool);
@@ -69,7 +61,7 @@ Slot Evaluator::slotAt(std::size_t i) const {
   s.number = m_numbers[i];
   s.kind = kindOf(t);
   s.unit = unitOf(t);
-  s.error = static_cast<ErrorKind>(t >> 16);
+  s.error = errorOf(t);
   s.text = s.kind == Value::Kind::String ? m_texts[i] : nullptr;
   return s;
 }
@@ -83,8 +75,7 @@ void Evaluator::put(std::size_t i, const Slot& s) {
 // A binary operator on the top of the stack and its right operand, into the top. Numbers take
 // the short ways.
 [[gnu::always_inline]] inline void Evaluator::binary(const Instruction& in, std::size_t& top,
-                                                     const Code& code,
-                                                     std::span<const Value> values) {
+                                                     const Code& code, const CellValues& values) {
   std::size_t i = top - 1;
   double b = 0;
   std::uint32_t tb = 0;
@@ -97,18 +88,16 @@ void Evaluator::put(std::size_t i, const Slot& s) {
       textB = m_texts[top];
       break;
     case Operand::Constant: {
-      const Slot& c = code.constants[in.arg];
+      const Constant& c = code.constants[in.arg];
       b = c.number;
-      tb = tag(c.kind, c.unit, c.error);
+      tb = c.tag;
       break;
     }
-    case Operand::Cell: {
-      const Value& v = values[in.arg];
-      b = v.number;
-      tb = tag(v.kind, v.unit, v.error);
-      textB = v.text.get();
+    case Operand::Cell:
+      b = values.number(in.arg);
+      tb = values.tag(in.arg);
+      if (kindOf(tb) == Value::Kind::String) textB = values[in.arg].text.get();
       break;
-    }
   }
   const std::uint32_t ta = m_tags[i];
   const double a = m_numbers[i];
@@ -135,7 +124,7 @@ void Evaluator::put(std::size_t i, const Slot& s) {
   right.number = b;
   right.kind = kindOf(tb);
   right.unit = unitOf(tb);
-  right.error = static_cast<ErrorKind>(tb >> 16);
+  right.error = errorOf(tb);
   right.text = right.kind == Value::Kind::String ? textB : nullptr;
   put(i, applyBinary(binaryOf(op), slotAt(i), right, m_strings));
 }
@@ -147,7 +136,7 @@ void Evaluator::call(std::uint32_t arg, std::size_t first, CallContext& context)
   put(first, callFunction(arg & 0xFF, m_args, context));
 }
 
-std::size_t Evaluator::run(const Code& code, std::span<const Value> values, Effects& effects) {
+std::size_t Evaluator::run(const Code& code, const CellValues& values, Effects& effects) {
   if (m_capacity < code.maxStack || m_capacity == 0) grow(std::max<std::size_t>(code.maxStack, 1));
   if (code.empty()) {
     put(0, Slot::num(0));
@@ -161,7 +150,8 @@ std::size_t Evaluator::run(const Code& code, std::span<const Value> values, Effe
   for (const Instruction* ip = begin; ip < end; ++ip) {
     switch (ip->op) {
       case OpCode::Number:
-        put(top++, code.constants[ip->arg]);
+        m_numbers[top] = code.constants[ip->arg].number;
+        m_tags[top++] = code.constants[ip->arg].tag;
         break;
       case OpCode::Text:
         m_numbers[top] = 0;
@@ -169,10 +159,10 @@ std::size_t Evaluator::run(const Code& code, std::span<const Value> values, Effe
         m_texts[top++] = &code.strings[ip->arg];
         break;
       case OpCode::Ref: {
-        const Value& v = values[ip->arg];
-        m_numbers[top] = v.number;
-        m_tags[top] = tag(v.kind, v.unit, v.error);
-        m_texts[top++] = v.text.get();
+        const std::uint32_t t = values.tag(ip->arg);
+        m_numbers[top] = values.number(ip->arg);
+        m_tags[top] = t;
+        m_texts[top++] = kindOf(t) == Value::Kind::String ? values[ip->arg].text.get() : nullptr;
         break;
       }
       case OpCode::Negate:
@@ -210,29 +200,24 @@ std::size_t Evaluator::run(const Code& code, std::span<const Value> values, Effe
   return top - 1;
 }
 
-bool Evaluator::update(const Code& code, std::span<const Value> values, Effects& effects,
-                       Value& target) {
-  const std::size_t i = run(code, values, effects);
-  const std::uint32_t t = m_tags[i];
-  const Value::Kind kind = kindOf(t);
-  if (kind == Value::Kind::String) {
-    const std::string& text = *m_texts[i];
-    if (target.kind == Value::Kind::String && *target.text == text) return false;
-    target = Value::fromString(text);
+bool Evaluator::update(const Code& code, CellValues& values, std::size_t cell, Effects& effects) {
+  const Instruction& first = code.instructions.empty() ? Instruction{} : code.instructions[0];
+  if (code.instructions.size() == 1 && first.op == OpCode::Ref) {
+    if (values[first.arg] == values[cell]) return false;  // a cell that copies another
+    values.set(cell, values[first.arg]);
     return true;
   }
-  const Unit unit = unitOf(t);
-  const ErrorKind error = static_cast<ErrorKind>(t >> 16);
-  const double number = m_numbers[i];
-  if (target.kind == kind && target.unit == unit && target.error == error &&
-      target.number == number) {
-    return false;
+  const std::size_t i = run(code, values, effects);
+  const std::uint32_t t = m_tags[i];
+  if (kindOf(t) == Value::Kind::String) {
+    const std::string& text = *m_texts[i];
+    if (values[cell].isString() && values[cell].str() == text) return false;
+    values.set(cell, Value::fromString(text));
+    return true;
   }
-  target.kind = kind;
-  target.unit = unit;
-  target.error = error;
-  target.number = number;
-  target.text.reset();
+  const double number = m_numbers[i];
+  if (values.tag(cell) == t && values.number(cell) == number) return false;
+  values.set(cell, number, t);
   return true;
 }
 
