@@ -132,7 +132,7 @@ std::int32_t ApplicationObject::WindowHandle32() {
 }
 
 api::EventListPtr ApplicationObject::EventList() {
-  return makeEventList(m_host);
+  return std::make_shared<EventListObject>(m_host);
 }
 
 std::string ApplicationObject::FormatResult(const std::string& value, int unitsIn, int unitsOut,
@@ -157,14 +157,6 @@ void ApplicationObject::Activate() {
 
 api::ApplicationPtr makeApplication(HostPtr host) {
   return std::make_shared<ApplicationObject>(std::move(host));
-}
-
-api::DocumentsPtr makeDocuments(HostPtr host) {
-  return std::make_shared<DocumentsObject>(host);
-}
-
-api::EventListPtr makeEventList(HostPtr host) {
-  return std::make_shared<EventListObject>(std::move(host));
 }
 
 }  // namespace dvn::model::detail

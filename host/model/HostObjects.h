@@ -15,7 +15,6 @@ class Host;
 using HostPtr = std::shared_ptr<Host>;
 
 api::ApplicationPtr makeApplication(HostPtr host);
-api::DocumentsPtr makeDocuments(HostPtr host);
 api::DocumentPtr makeDocument(HostPtr host, int doc);
 api::WindowPtr makeWindow(HostPtr host, int window);
 api::PagePtr makePage(HostPtr host, int doc, int page);
@@ -24,7 +23,6 @@ api::ShapesPtr makeShapes(HostPtr host, int doc, int container, int group);
 api::ShapePtr makeShape(HostPtr host, int doc, int shape);
 api::CellPtr makeCell(HostPtr host, int doc, int shape, formula::CellId cell);
 api::MasterPtr makeMaster(HostPtr host, int doc, int container);
-api::EventListPtr makeEventList(HostPtr host);
 
 inline std::uint64_t keyOf(int doc, int id) {
   return (static_cast<std::uint64_t>(doc) << 32) | static_cast<std::uint32_t>(id);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 
 #include "tests/host/model/EngineFixture.h"
 
@@ -121,6 +122,18 @@ TEST_F(Cells, DeletedTargetsEvaluateToErrors) {
   shape->DeleteSection(section::Prop);
   EXPECT_HOST_ERROR(ErrorCode::Failed, value(other, "Height"));
   EXPECT_EQ(other->Cells("Width")->ResultStr(api::units::Number), "#REF!");
+
+  // Copies and saved files keep such a formula as it is, still evaluating to the error.
+  auto copy = other->Duplicate();
+  EXPECT_EQ(formula(copy, "Width"), formula(other, "Width"));
+  EXPECT_EQ(copy->Cells("Width")->ResultStr(api::units::Number), "#REF!");
+  std::string path = ::testing::TempDir() + "/dangling.dvg";
+  doc->SaveAs(path);
+  auto reopened = app->Documents()->OpenEx(path, api::kOpenCopy);
+  auto again = reopened->Pages()->Item(1)->Shapes()->ItemByName(other->Name());
+  EXPECT_EQ(formula(again, "Width"), formula(other, "Width"));
+  EXPECT_EQ(again->Cells("Width")->ResultStr(api::units::Number), "#REF!");
+  std::remove(path.c_str());
 }
 
 TEST_F(Cells, RefusedFormulasLeaveTheCellAsItWas) {
