@@ -6,6 +6,11 @@
 
 // A document as it is stored: pages, masters and shapes with their formulas in universal syntax.
 // Values are not stored; they are recomputed from the formulas on load.
+//
+// The file is XML: <drawvane version="1" type="drawing|stencil"> holds <style name>, <page name>
+// and <master name> elements. A page or master holds <shape id name type="shape|group" oned
+// style text> elements, each with <cell n f> (its own cells by name), <section n> elements of
+// <row name tag> elements of <cell i f> (cells by index), then its member shapes.
 namespace dvn::io {
 
 inline constexpr int kFormatVersion = 1;
