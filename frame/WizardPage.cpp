@@ -36,12 +36,12 @@ QString IndexedName(const QString& name, int index) {
   return QString("%1(%2)").arg(name).arg(index);
 }
 
-WizardPage::WizardPage(WizardState& state, const PageSpec& spec, QWidget* parent)
-    : QDialog(parent, pageFlags(spec.inTaskBar)), m_state(state), m_spec(spec) {
-  setObjectName(spec.name);
-  setWindowTitle(spec.caption);
+WizardPage::WizardPage(WizardState& state, const PageDesign& design, QWidget* parent)
+    : QDialog(parent, pageFlags(design.inTaskBar)), m_state(state), m_design(design) {
+  setObjectName(design.name);
+  setWindowTitle(design.caption);
   setFont(PageFont());
-  setFixedSize(TwipsToPixels(spec.widthTwips), TwipsToPixels(spec.heightTwips));
+  setFixedSize(TwipsToPixels(design.widthTwips), TwipsToPixels(design.heightTwips));
   move(TwipsToPixels(state.PageLeft), TwipsToPixels(state.PageTop));
 }
 
@@ -57,8 +57,8 @@ void WizardPage::done(int result) {
 }
 
 WizardPage::StandardButtons WizardPage::addStandardButtons() {
-  const int width = m_spec.widthTwips;
-  const int top = m_spec.heightTwips - kMargin - kButtonHeight;
+  const int width = m_design.widthTwips;
+  const int top = m_design.heightTwips - kMargin - kButtonHeight;
   const int finishLeft = width - kMargin - kButtonWidth;
   const int nextLeft = finishLeft - kMargin - kButtonWidth;
   const int backLeft = nextLeft - kButtonWidth;
@@ -84,7 +84,7 @@ void WizardPage::setCancelButton(QPushButton* button) {
 }
 
 void WizardPage::onCloseBox() {
-  m_state.CurrentEvent = m_spec.cancelEvent;
+  m_state.CurrentEvent = m_design.cancelEvent;
 }
 
 void WizardPage::closeEvent(QCloseEvent* event) {

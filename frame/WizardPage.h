@@ -12,7 +12,7 @@ class QFrame;
 // The base of every wizard page: a fixed-size modal dialog at the shared page position.
 namespace dvn::frame {
 
-struct PageSpec {
+struct PageDesign {
   QString name;     // object name, e.g. "frmWelcome"
   QString caption;  // window title
   int widthTwips = 0;
@@ -27,7 +27,7 @@ QString IndexedName(const QString& name, int index);
 class WizardPage : public QDialog {
   Q_OBJECT
  public:
-  WizardPage(WizardState& state, const PageSpec& spec, QWidget* parent = nullptr);
+  WizardPage(WizardState& state, const PageDesign& design, QWidget* parent = nullptr);
 
   // Sets the event and closes the page by code.
   void finish(std::int16_t event);
@@ -49,7 +49,7 @@ class WizardPage : public QDialog {
   void setCancelButton(QPushButton* button);
 
   WizardState& wizard() { return m_state; }
-  const PageSpec& spec() const { return m_spec; }
+  const PageDesign& design() const { return m_design; }
 
   // The close box: sets the cancel event. Pages that do more on Cancel extend it.
   virtual void onCloseBox();
@@ -59,7 +59,7 @@ class WizardPage : public QDialog {
 
  private:
   WizardState& m_state;
-  PageSpec m_spec;
+  PageDesign m_design;
   QPushButton* m_cancelButton = nullptr;
 };
 

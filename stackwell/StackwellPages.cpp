@@ -8,16 +8,16 @@
 
 namespace dvn::stackwell {
 
-frame::PageSpec StackwellPageSpec(const QString& name, int widthTwips, int heightTwips,
-                                  bool inTaskBar) {
-  frame::PageSpec spec;
-  spec.name = name;
-  spec.caption = Text(10);
-  spec.widthTwips = widthTwips;
-  spec.heightTwips = heightTwips;
-  spec.cancelEvent = event::Cancel;
-  spec.inTaskBar = inTaskBar;
-  return spec;
+frame::PageDesign StackwellPageSpec(const QString& name, int widthTwips, int heightTwips,
+                                    bool inTaskBar) {
+  frame::PageDesign design;
+  design.name = name;
+  design.caption = Text(10);
+  design.widthTwips = widthTwips;
+  design.heightTwips = heightTwips;
+  design.cancelEvent = event::Cancel;
+  design.inTaskBar = inTaskBar;
+  return design;
 }
 
 void ShowPageMessage(const QString& text) {

@@ -22,8 +22,8 @@ inline constexpr std::int16_t Back = 4095;
 inline constexpr int kPageMessageFlags = 4144;
 
 // A Stackwell page: caption "Stackwell", the close box cancels.
-frame::PageSpec StackwellPageSpec(const QString& name, int widthTwips, int heightTwips,
-                                  bool inTaskBar = false);
+frame::PageDesign StackwellPageSpec(const QString& name, int widthTwips, int heightTwips,
+                                    bool inTaskBar = false);
 // The pages' messages: exclamation icon, OK, system-modal, titled with the program's title.
 void ShowPageMessage(const QString& text);
 // Gives a number or length box the system message font; nothing when there is none.

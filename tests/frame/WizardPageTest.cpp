@@ -23,7 +23,8 @@ class SamplePage : public WizardPage {
   SamplePage(WizardState& state, std::int16_t cancelEvent, bool inTaskBar = true)
       : WizardPage(state, {"frmSample", "Sample", 6660, 4455, cancelEvent, inTaskBar}) {
     buttons = addStandardButtons();
-    connect(buttons.cmdCancel, &QPushButton::clicked, this, [this] { finish(spec().cancelEvent); });
+    connect(buttons.cmdCancel, &QPushButton::clicked, this,
+            [this] { finish(design().cancelEvent); });
     connect(buttons.cmdBack, &QPushButton::clicked, this, [this] { finish(4095); });
     connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { finish(2); });
   }
