@@ -156,7 +156,7 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
   struct Case {
     const char* what;
     std::string text;
-    const char* expected;  // part of the message
+    std::string expected;  // part of the message
   };
   const Case cases[] = {
       {"damaged", text.substr(0, 200) + "<<<" + text.substr(200), ", line "},
@@ -165,7 +165,7 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
        ", line 2: not a Drawvane document"},
       {"newer", newer, "newer version"},
       {"huge ID", hugeId, "too large"},
-      {"bad formula", badFormula, (", line " + std::to_string(badLine) + ": ").c_str()},
+      {"bad formula", badFormula, ", line " + std::to_string(badLine) + ": "},
   };
   auto before = app->ActiveWindow();
   for (const Case& c : cases) {
