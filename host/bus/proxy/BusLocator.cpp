@@ -46,10 +46,14 @@ QStringList HostArguments(const QProcessEnvironment& environment) {
   return {QStringLiteral("--headless")};
 }
 
-QString HostProgram(const QString& programDirectory) {
-  const QFileInfo beside(QDir(programDirectory).filePath(QStringLiteral("drawvane")));
+QString FindProgram(const QString& name, const QString& directory) {
+  const QFileInfo beside(QDir(directory).filePath(name));
   if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
-  return QStandardPaths::findExecutable(QStringLiteral("drawvane"));
+  return QStandardPaths::findExecutable(name);
+}
+
+QString HostProgram(const QString& programDirectory) {
+  return FindProgram(QStringLiteral("drawvane"), programDirectory);
 }
 
 }  // namespace dvn::bus

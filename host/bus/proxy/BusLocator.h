@@ -17,7 +17,9 @@ class BusLocator : public api::Locator {
 
 // The host's arguments: its window when the environment has a display, else --headless.
 QStringList HostArguments(const QProcessEnvironment& environment);
-// drawvane beside `programDirectory`, else on the PATH; empty when neither has it.
+// The program `name` in `directory`, else on the PATH; empty when neither has it.
+QString FindProgram(const QString& name, const QString& directory);
+// drawvane beside the program in `programDirectory`, else on the PATH.
 QString HostProgram(const QString& programDirectory);
 
 }  // namespace dvn::bus

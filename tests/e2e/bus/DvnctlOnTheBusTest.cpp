@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <string>
+#include <vector>
+
+#include "host/api/Application.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
+#include "host/api/Window.h"
+#include "tests/e2e/bus/HostProgram.h"
+
+namespace dvn::bus::e2e {
+namespace {
+
+const QString kSample = QStringLiteral(DVN_SAMPLE_DRAWING);
+
+struct Outcome {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+Outcome Dvnctl(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(DVN_DVNCTL_PROGRAM), arguments);
+  process.waitForFinished(10000);
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(DvnctlOnTheBusTest, ListsTheShapesOfTheHostsDrawing) {
+  HostProgram host({QStringLiteral("--headless"), kSample});
+  const api::ApplicationPtr app = HostProgram::AttachWhenServing();
+  ASSERT_TRUE(app);
+  QStringList expected;
+  const api::ShapesPtr shapes = app->ActivePage()->Shapes();
+  for (int i = 1; i <= shapes->Count(); ++i) {
+    expected.append(QString::fromStdString(shapes->Item(i)->Name()));
+  }
+
+  const Outcome run = Dvnctl({QStringLiteral("shapes")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QStringList listed;
+  for (const QString& line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    listed.append(line.section(QLatin1Char('\t'), 1, 1));
+  }
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(DvnctlOnTheBusTest, SaysSoWhenNoHostRuns) {
+  const Outcome run = Dvnctl({QStringLiteral("documents")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_FALSE(run.err.isEmpty());
+}
+
+// An add-on on the PATH that writes down the switches it was started with.
+class RecordingAddOn {
+ public:
+  RecordingAddOn() : m_path(qgetenv("PATH")) {
+    QFile script(m_folder.filePath(QStringLiteral("recorder")));
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\necho \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_folder.path().toLocal8Bit() + ':' + m_path);
+  }
+  ~RecordingAddOn() { qputenv("PATH", m_path); }
+
+  QString switches() const {
+    QFile args(m_folder.filePath(QStringLiteral("recorder.args")));
+    const QDeadlineTimer deadline(10000);
+    while (!args.exists() && !deadline.hasExpired()) QThread::msleep(10);
+    args.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(args.readAll()).trimmed();
+  }
+
+ private:
+  QByteArray m_path;
+  QTemporaryDir m_folder;
+};
+
+TEST(DvnctlOnTheBusTest, LaunchesAnAddOnWithTheHostsSwitches) {
+  HostProgram host({QStringLiteral("--headless"), kSample});
+  const api::ApplicationPtr app = HostProgram::AttachWhenServing();
+  ASSERT_TRUE(app);
+  const api::ShapePtr shape = app->ActivePage()->Shapes()->Item(2);
+  const QString prefix = QStringLiteral("/drawvane=%1 /doc=1 /page=1").arg(app->WindowHandle32());
+
+  for (const bool oneSelected : {false, true}) {
+    app->ActiveWindow()->DeselectAll();
+    if (oneSelected) app->ActiveWindow()->Select(shape, api::kSelectAdd);
+    const QString expected =
+        oneSelected ? prefix + QStringLiteral(" /shape=") + QString::fromStdString(shape->Name())
+                    : prefix;
+    const RecordingAddOn addOn;
+    const Outcome run = Dvnctl({QStringLiteral("launch"), QStringLiteral("recorder")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(addOn.switches(), expected);
+  }
+}
+
+TEST(DvnctlOnTheBusTest, LaunchesNothingButAnAddOnByName) {
+  HostProgram host({QStringLiteral("--headless"), kSample});
+  ASSERT_TRUE(HostProgram::AttachWhenServing());
+  for (const char* name : {"../recorder", "/bin/true", "--help", "no-such-add-on"}) {
+    EXPECT_EQ(Dvnctl({QStringLiteral("launch"), QString::fromLatin1(name)}).exitCode, 2) << name;
+  }
+}
+
+}  // namespace
+}  // namespace dvn::bus::e2e
