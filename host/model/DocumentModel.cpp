@@ -190,12 +190,8 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
   if (dynamic_cast<const formula::GuardedError*>(&error)) {
     fail(ErrorCode::Guarded, where + " is guarded: only a forced write changes it");
   }
-  std::string message =
-      "the formula \"" + std::string(formula) + "\" for " + where + " is refused: " + error.what();
-  if (auto* formulaError = dynamic_cast<const formula::FormulaError*>(&error)) {
-    message += " (at offset " + std::to_string(formulaError->position()) + ")";
-  }
-  fail(ErrorCode::BadFormula, message);
+  fail(ErrorCode::BadFormula, "the formula \"" + std::string(formula) + "\" for " + where +
+                                  " is refused: " + error.what());
 }
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force) {
