@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dvn::bus::bench {
+
+// The console report, followed by each named pair's ratio of real time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Each ratio is {numerator, denominator}, by benchmark name.
+  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
+      : m_ratios(std::move(ratios)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> m_ratios;
+  std::map<std::string, double> m_times;
+};
+
+}  // namespace dvn::bus::bench

@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+
+#include "bench/bus/BusBench.h"
+#include "bench/bus/RatioReporter.h"
+#include "host/bus/proxy/BusLocator.h"
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+
+dvn::api::ApplicationPtr AttachWhenServing() {
+  const QDeadlineTimer deadline(kStartTimeoutMs);
+  while (!deadline.hasExpired()) {
+    if (auto app = dvn::bus::BusLocator().Attach()) return app;
+    QThread::msleep(20);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  QProcess host;
+  host.setProcessChannelMode(QProcess::ForwardedChannels);
+  host.start(QStringLiteral(DVN_HOST_PROGRAM), {QStringLiteral("--headless")});
+  dvn::api::ApplicationPtr remote = AttachWhenServing();
+  if (!remote) {
+    std::fprintf(stderr, "bus_bench: no host serving; run it through bench/bus/run\n");
+    return 1;
+  }
+  dvn::bus::bench::SetRemoteApplication(std::move(remote));
+  dvn::bus::bench::RatioReporter reporter({{"FormulaWriteOverBus", "SocketRoundTrip"},
+                                           {"StackOverBus", "StackInProcess"},
+                                           {"FormulaWriteOverBus", "FormulaWriteInProcess"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  dvn::bus::bench::SetRemoteApplication(nullptr);
+  host.terminate();
+  host.waitForFinished();
+  return 0;
+}
