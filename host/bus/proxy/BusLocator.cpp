@@ -1,8 +1,13 @@
 #include "host/bus/proxy/BusLocator.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +21,16 @@ namespace {
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollIntervalMs = 25;
 
+// Gone, or a zombie that its new parent has not reaped yet.
+bool HasEnded(qint64 pid) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  const qsizetype end = line.lastIndexOf(')');
+  return end >= 0 && line.mid(end + 2, 1) == "Z";
+}
+
 }  // namespace
 
 api::ApplicationPtr BusLocator::Attach() {
@@ -26,12 +41,16 @@ api::ApplicationPtr BusLocator::Attach() {
 api::ApplicationPtr BusLocator::Create() {
   const QString program = HostProgram(QCoreApplication::applicationDirPath());
   if (program.isEmpty()) return nullptr;
-  if (!QProcess::startDetached(program, HostArguments(QProcessEnvironment::systemEnvironment()))) {
+  qint64 pid = 0;
+  if (!QProcess::startDetached(program, HostArguments(QProcessEnvironment::systemEnvironment()),
+                               QString(), &pid)) {
     return nullptr;
   }
   const QDeadlineTimer deadline(kStartTimeoutMs);
   while (!deadline.hasExpired()) {
     if (api::ApplicationPtr app = Attach()) return app;
+    // A host that ended has either failed or handed over to one that now serves.
+    if (HasEnded(pid)) return Attach();
     QThread::msleep(kPollIntervalMs);
   }
   return nullptr;

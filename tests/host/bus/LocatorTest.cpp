@@ -33,11 +33,11 @@ TEST(LocatorTest, StartsTheWindowOnlyWhereThereIsADisplay) {
   }
 }
 
-QString PlaceProgram(const QTemporaryDir& folder) {
+QString PlaceProgram(const QTemporaryDir& folder, const QByteArray& body = "exit 1") {
   const QString path = QDir(folder.path()).filePath(QStringLiteral("drawvane"));
   QFile file(path);
   file.open(QIODevice::WriteOnly);
-  file.write("#!/bin/sh\n");
+  file.write("#!/bin/sh\n" + body + "\n");
   file.close();
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   return path;
@@ -57,6 +57,16 @@ TEST(LocatorTest, FindsTheHostBesideTheProgramBeforeThePath) {
   const QString besideProgram = PlaceProgram(beside);
   EXPECT_EQ(HostProgram(beside.path()), besideProgram);
 
+  qputenv("PATH", savedPath);
+}
+
+TEST(LocatorTest, CreatesNothingWhenTheHostCannotStart) {
+  QTemporaryDir programs;
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", programs.path().toLocal8Bit());
+  EXPECT_FALSE(BusLocator().Create()) << "no host program at all";
+  PlaceProgram(programs, "exit 1");
+  EXPECT_FALSE(BusLocator().Create()) << "a host program that fails";
   qputenv("PATH", savedPath);
 }
 
