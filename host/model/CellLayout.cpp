@@ -140,6 +140,12 @@ std::string formatCellName(int section, int row, std::string_view rowName, int c
   return name.append(std::to_string(row + 1));
 }
 
+std::string canonicalCellName(std::string_view name) {
+  std::optional<CellName> parsed = parseCellName(name);
+  if (!parsed) return {};
+  return formatCellName(parsed->section, parsed->row, parsed->rowName, parsed->cell);
+}
+
 bool isValidRowName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name) {

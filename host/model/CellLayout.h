@@ -34,6 +34,10 @@ std::optional<CellName> parseCellName(std::string_view name);
 // The name a cell is addressed by, e.g. "Scratch.A1", "Prop.Spacing", "Prop.Spacing.Label".
 std::string formatCellName(int section, int row, std::string_view rowName, int cell);
 
+// The name a cell name is written as by formatCellName ("Prop.Gap" for "prop.gap.value"); empty
+// when it names no cell.
+std::string canonicalCellName(std::string_view name);
+
 // A row name must be usable in a reference: letters, digits, '_' and non-ASCII characters.
 bool isValidRowName(std::string_view name);
 

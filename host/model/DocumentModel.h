@@ -169,6 +169,12 @@ class DocumentModel : public formula::Environment {
   void copyFormulas(const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                     const std::unordered_map<std::string, std::string>& renames);
   void writeAsUser(ShapeRecord& shape, int cell, double value);
+  // The names of the shape's section cells, taken before rows move or are renamed.
+  std::unordered_map<formula::CellId, std::string> cellNames(const ShapeRecord& shape) const;
+  // After rows moved or were renamed: references to the shape's cells name them as they are
+  // now called, so that the formulas read right and reload to the same cells.
+  void keepReferencesTo(int shapeId,
+                        const std::unordered_map<formula::CellId, std::string>& before);
   void writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const;
   [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
                            const std::exception& error) const;

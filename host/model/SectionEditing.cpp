@@ -78,7 +78,13 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
   int index = (row == api::kAppendRow || row >= static_cast<int>(rows.size()))
                   ? static_cast<int>(rows.size())
                   : row;
+  if (index == static_cast<int>(rows.size())) {
+    rows.push_back(std::move(added));
+    return index;
+  }
+  auto before = cellNames(record);
   rows.insert(rows.begin() + index, std::move(added));
+  keepReferencesTo(shapeId, before);
   return index;
 }
 
@@ -113,8 +119,10 @@ void DocumentModel::deleteRow(int shapeId, int section, int row) {
                                   std::to_string(section));
   }
   std::vector<RowRecord>& rows = found->second.rows;
+  auto before = cellNames(record);
   removeRowCells(rows[static_cast<std::size_t>(row)]);
   rows.erase(rows.begin() + row);
+  keepReferencesTo(shapeId, before);
 }
 
 void DocumentModel::deleteSection(int shapeId, int section) {
@@ -149,7 +157,9 @@ void DocumentModel::setRowName(int shapeId, CellId cell, std::string_view name) 
   if (other && other != &row) {
     fail(ErrorCode::BadArgument, "the row \"" + std::string(name) + "\" already exists");
   }
+  auto before = cellNames(record);
   row.name = std::string(name);
+  keepReferencesTo(shapeId, before);
 }
 
 }  // namespace dvn::model::detail

@@ -91,6 +91,38 @@ TEST_F(Cells, RowsAppendInsertAndDelete) {
   EXPECT_EQ(shape->RowCount(section::Scratch), 0);
 }
 
+TEST_F(Cells, ReferencesFollowRowsThatMoveOrAreRenamed) {
+  auto other = rect(3, 3, 4, 4);
+  for (int i = 0; i < 3; ++i) shape->AddRow(section::Scratch, api::kAppendRow, 0);
+  shape->AddNamedRow(section::Prop, "Gap", 0);
+  set(shape, "Scratch.A1", "1");
+  set(shape, "Scratch.A2", "2");
+  set(shape, "Scratch.A3", "3");
+  set(shape, "Prop.Gap", "4");
+  set(shape, "Width", "Scratch.A2+Scratch.a3*10");
+  set(other, "Width", shape->Name() + "!Scratch.A3+" + shape->Name() + "!Prop.gap.Value");
+  set(other, "Height", shape->Name() + "!Scratch.A1");
+
+  shape->AddRow(section::Scratch, 0, 0);
+  EXPECT_EQ(formula(shape, "Width"), "Scratch.A3+Scratch.A4*10");
+  shape->DeleteRow(section::Scratch, 1);
+  EXPECT_EQ(formula(shape, "Width"), "Scratch.A2+Scratch.A3*10");
+  EXPECT_DOUBLE_EQ(value(shape, "Width"), 32);
+  EXPECT_EQ(formula(other, "Height"), shape->Name() + "!Deleted.Scratch.A2");
+  shape->Cells("Prop.Gap")->SetRowName("Spacing");
+  EXPECT_EQ(formula(other, "Width"),
+            shape->Name() + "!Scratch.A3+" + shape->Name() + "!Prop.Spacing");
+  EXPECT_DOUBLE_EQ(value(other, "Width"), 7);
+
+  std::string path = ::testing::TempDir() + "/moved-rows.dvg";
+  doc->SaveAs(path);
+  auto reopened = app->Documents()->OpenEx(path, api::kOpenCopy);
+  auto again = reopened->Pages()->Item(1)->Shapes()->ItemByName(other->Name());
+  EXPECT_DOUBLE_EQ(value(again, "Width"), 7);
+  EXPECT_EQ(again->Cells("Height")->ResultStr(api::units::Number), "#REF!");
+  std::remove(path.c_str());
+}
+
 TEST_F(Cells, NamedRowsAreUniqueUsableNames) {
   EXPECT_EQ(shape->AddSection(section::Prop), section::Prop);
   EXPECT_EQ(shape->AddNamedRow(section::Prop, "Spacing", 0), 0);
