@@ -6,9 +6,11 @@ namespace dvn::bus::bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
+  // With repetitions the median stands for the benchmark.
   for (const Run& run : runs) {
-    if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-      m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
+      m_times[run.run_name.str()] = run.GetAdjustedRealTime();
     }
   }
 }

@@ -9,7 +9,8 @@
 
 namespace dvn::bus::bench {
 
-// The console report, followed by each named pair's ratio of real time per iteration.
+// The console report, followed by each named pair's ratio of real time per iteration (of the
+// medians when repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Each ratio is {numerator, denominator}, by benchmark name.
