@@ -47,6 +47,7 @@ int ServeHost(const QStringList& files) {
     std::fprintf(stderr, "host: %s\n", qPrintable(error));
     return 1;
   }
+  QObject::connect(&host, &BusHost::busLost, qApp, &QCoreApplication::quit);
   Announce("serving");
   return QCoreApplication::exec();
 }
