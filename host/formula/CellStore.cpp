@@ -1,15 +1,15 @@
 #include "host/formula/CellStore.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "host/formula/Ascii.h"
-#include "host/formula/Compiler.h"
 #include "host/formula/DependencyGraph.h"
 #include "host/formula/Evaluator.h"
 #include "host/formula/FormulaText.h"
 #include "host/formula/NameQuoting.h"
-#include "host/formula/Parser.h"
+#include "host/formula/PreparedFormula.h"
 
 namespace dvn::formula {
 
@@ -35,6 +35,13 @@ struct Command {
   std::vector<Value> args;
 };
 
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
 }  // namespace
 
 struct CellStore::Impl final : Effects {
@@ -55,6 +62,9 @@ struct CellStore::Impl final : Effects {
   std::size_t evaluations = 0;
   int batchDepth = 0;
   std::vector<CellId> pending;  // written during a batch
+  // During a batch: the formulas written so far, so that a text is parsed and compiled once.
+  std::unordered_map<std::string, PreparedFormula, TextHash, std::equal_to<>> prepared;
+  std::vector<CellId> targets;  // the cells a formula being written names
 
   // While a formula runs.
   CellId current = kNoCell;
@@ -89,25 +99,44 @@ struct CellStore::Impl final : Effects {
     if (states[cell].guarded && !force) {
       throw GuardedError("the cell's formula is guarded; only a forced write replaces it");
     }
-    const std::unique_ptr<Ast> ast = parseFormula(universal);
-    std::vector<CellId> cells;
-    cells.reserve(ast->refs.size());
+    PreparedFormula once;
+    const PreparedFormula& formula = prepare(universal, once);
+    resolve(cell, formula.refs);
     std::vector<ShapeSpan> spans;
-    for (const Reference& ref : ast->refs) {
+    for (const Reference& ref : formula.refs) {
+      if (ref.shapeLength) spans.push_back({ref.position, ref.shapeLength});
+    }
+    codes[cell] = bindFormula(formula, targets);
+    std::vector<CellId> precedents = targets;
+    std::sort(precedents.begin(), precedents.end());
+    precedents.erase(std::unique(precedents.begin(), precedents.end()), precedents.end());
+    graph.setPrecedents(cell, std::move(precedents));
+    formulas[cell] = universal;
+    shapeSpans[cell] = std::move(spans);
+    states[cell].guarded = formula.guarded;
+  }
+
+  // The formula prepared, from the batch's cache when it has been written before.
+  const PreparedFormula& prepare(std::string_view universal, PreparedFormula& once) {
+    if (batchDepth == 0) return once = prepareFormula(universal);
+    auto found = prepared.find(universal);
+    if (found == prepared.end()) {
+      found = prepared.emplace(std::string(universal), prepareFormula(universal)).first;
+    }
+    return found->second;
+  }
+
+  // Fills `targets` with the cells the references name; throws FormulaError for a missing one.
+  void resolve(CellId cell, const std::vector<Reference>& refs) {
+    targets.clear();
+    for (const Reference& ref : refs) {
       const CellId target = env.resolve(cell, ref.shape, ref.cell);
       if (target == kNoCell || target >= values.size()) {
         const std::string name = ref.shape.empty() ? ref.cell : ref.shape + "!" + ref.cell;
         throw FormulaError(ref.position, "no cell '" + name + "'");
       }
-      cells.push_back(target);
-      if (ref.shapeLength) spans.push_back({ref.position, ref.shapeLength});
+      targets.push_back(target);
     }
-    Compiled compiled = compile(*ast, cells);
-    graph.setPrecedents(cell, std::move(compiled.precedents));
-    codes[cell] = std::move(compiled.code);
-    formulas[cell] = universal;
-    shapeSpans[cell] = std::move(spans);
-    states[cell].guarded = ast->guarded;
   }
 
   void schedule(std::vector<CellId> seeds) {
@@ -261,7 +290,11 @@ void CellStore::remove(CellId cell) {
 
 void CellStore::setFormula(CellId cell, std::string_view universal, bool force) {
   m_impl->write(cell, universal, force);
-  m_impl->schedule({cell});
+  if (m_impl->batchDepth > 0) {
+    m_impl->pending.push_back(cell);
+  } else {
+    m_impl->recalculate({cell});
+  }
 }
 
 const std::string& CellStore::formula(CellId cell) const {
@@ -300,7 +333,9 @@ void CellStore::beginBatch() {
 
 void CellStore::endBatch() {
   if (m_impl->batchDepth == 0) throw std::logic_error("endBatch without beginBatch");
-  if (--m_impl->batchDepth > 0 || m_impl->pending.empty()) return;
+  if (--m_impl->batchDepth > 0) return;
+  m_impl->prepared.clear();
+  if (m_impl->pending.empty()) return;
   m_impl->recalculate(std::exchange(m_impl->pending, {}));
 }
 
