@@ -54,6 +54,53 @@ built() {
   passed=$((passed + 1))
 }
 
+# The last top-level group of a saved drawing.
+last_group() { shapes "$1" | awk -F'\t' '$3 == "group" && $4 == "-" {print $2}' | tail -1; }
+
+# member_cells FILE GROUP CELL: "name<TAB>value" of CELL for every member of GROUP.
+member_cells() {
+  shapes "$1" | awk -F'\t' -v g="$2" '$4 == g {print $2}' | while IFS= read -r member; do
+    printf '%s\t%s\n' "$member" "$("$dvnctl" --file "$1" get "$member" "$3")"
+  done
+}
+
+# count_near VALUE: how many lines' second field lie within 1e-6 of VALUE.
+count_near() { awk -F'\t' -v v="$1" '{ d = $2 - v; if (d < 1e-6 && d > -1e-6) n++ } END { print n + 0 }'; }
+
+# The demo's stack of four 1 in. bars with 0.1 in. spacing, stretched by the user to 2.5
+# pitches, shows the base and two copies and parks the third copy at 0.001 in.
+stretched_stack() {
+  local file="$work/stack-demo.dvg" group
+  group=$(last_group "$file")
+  "$dvnctl" --file "$file" resize "$group" 2.75 0.5 || { fail stretched-stack "resize failed"; return; }
+  local widths
+  widths=$(member_cells "$file" "$group" Width)
+  if [ "$(count_near 1 <<<"$widths")" -ne 3 ] || [ "$(count_near 0.001 <<<"$widths")" -ne 1 ]; then
+    fail stretched-stack "member widths at 2.75 in.:"$'\n'"$widths"
+    return
+  fi
+  passed=$((passed + 1))
+}
+
+# The three-piece shape widened to 8 in. keeps both 0.5 in. ends, puts the right end at the
+# group's right edge and gives the middle the rest less both spacings (0.05 in. and 1 mm).
+stretched_extend() {
+  local file="$work/extend-build.dvg" group
+  group=$(last_group "$file")
+  "$dvnctl" --file "$file" resize "$group" 8 "$("$dvnctl" --file "$file" get "$group" Height)" ||
+    { fail stretched-extend "resize failed"; return; }
+  local widths pins middle
+  widths=$(member_cells "$file" "$group" Width)
+  pins=$(member_cells "$file" "$group" PinX)
+  middle=$(awk 'BEGIN { printf "%.9f", 8 - 0.5 - 0.5 - 0.05 - 1 / 25.4 }')
+  if [ "$(count_near 0.5 <<<"$widths")" -ne 2 ] || [ "$(count_near "$middle" <<<"$widths")" -ne 1 ] ||
+      [ "$(count_near 8 <<<"$pins")" -ne 1 ]; then
+    fail stretched-extend "widths and pins at 8 in.:"$'\n'"$widths"$'\n'"$pins"
+    return
+  fi
+  passed=$((passed + 1))
+}
+
 run no-host && passed=$((passed + 1))
 for cancelled in cancel-welcome cancel-type cancel-stack-options cancel-extend-options \
     cancel-first-piece cancel-second-piece cancel-third-piece; do
@@ -63,6 +110,8 @@ built stack-build 4 Prop.Spacing 0.1
 built stack-demo 4 Prop.Spacing 0.1
 built stack-refusals 3 Prop.Spacing 0
 built extend-build 3 Prop.Left_Spacing 0.05
+stretched_stack
+stretched_extend
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
