@@ -30,6 +30,12 @@ inline bool isBlank(char c) {
 }
 
 // Names start with a letter, '_' or a byte of a UTF-8 sequence and go on with digits and '.'.
+inline std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 inline bool isNameStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
          static_cast<unsigned char>(c) >= 0x80;

@@ -1,6 +1,7 @@
 #include "host/formula/Functions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -168,8 +169,16 @@ Slot fnTextHeight(Args a, CallContext&) {
   return Slot::num(textHeight(text(a[0]), a[1].number), Unit::Length);
 }
 
+// CY(amount[, ISO code]): an amount given as text is read as a number.
 Slot fnCy(Args a, CallContext&) {
-  return Slot::num(a[0].number, Unit::Currency);
+  if (!a[0].isString()) return Slot::num(a[0].number, Unit::Currency);
+  const std::string_view amount = trimBlanks(text(a[0]));
+  double number = 0;
+  const auto [end, error] = std::from_chars(amount.data(), amount.data() + amount.size(), number);
+  if (error != std::errc() || end != amount.data() + amount.size() || !std::isfinite(number)) {
+    return Slot::fail(ErrorKind::Value);
+  }
+  return Slot::num(number, Unit::Currency);
 }
 
 Slot fnSetf(Args a, CallContext& c) {
@@ -190,7 +199,7 @@ constexpr FunctionInfo kFunctions[] = {
     {"ABS", 1, 1, "n", Special::None, fnAbs},
     {"AND", 1, kManyArgs, "n", Special::None, fnAnd},
     {"CEILING", 1, 2, "n", Special::None, roundToMultiple<ceilOf>},
-    {"CY", 2, 2, "nt", Special::None, fnCy},
+    {"CY", 1, 2, "vt", Special::None, fnCy},
     {"DEPENDSON", 1, kManyArgs, "v", Special::DependsOn, nullptr},
     {"DOCMD", 1, 1, "n", Special::None, fnDoCmd},
     {"FLOOR", 1, 2, "n", Special::None, roundToMultiple<floorOf>},

@@ -97,7 +97,7 @@ void Lexer::unit(Token& token) {
   const std::optional<UnitName> found = findUnit(name);
   if (!found) throw FormulaError(start, "unknown unit '" + std::string(name) + "'");
   token.unit = found->unit;
-  token.number *= found->toInternal;
+  token.number = found->internal(token.number);
   m_pos = i;
   token.length = static_cast<std::uint32_t>(m_pos - token.position);
 }

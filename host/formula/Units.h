@@ -11,7 +11,10 @@ namespace dvn::formula {
 // A unit name written after a number in a formula ("in", "in.", "ft", "mm", "pt", "deg", ...).
 struct UnitName {
   Unit unit;
-  double toInternal;  // factor to the class's internal unit
+  double toInternal;  // factor to the class's internal unit, rounded
+  double times = 1;   // exactly: internal = value / per * times, so 25.4 mm is 1 in
+  double per = 1;
+  double internal(double value) const { return value / per * times; }
 };
 std::optional<UnitName> findUnit(std::string_view name);  // letter case ignored
 

@@ -80,8 +80,43 @@ TEST_F(FormulaTest, NumbersAndUnits) {
       {"90 deg", num(std::numbers::pi / 2, Unit::Angle)},
       {"1 rad", num(1, Unit::Angle)},
       {"CY(3.5, \"USD\")", num(3.5, Unit::Currency)},
+      {"CY(\"12.5\", \"USD\")", num(12.5, Unit::Currency)},
+      {"CY(\" -3 \")", num(-3, Unit::Currency)},
+      {"CY(0)", num(0, Unit::Currency)},
+      {"CY(\"12,5\")", error(ErrorKind::Value)},
+      {"CY(\"\")", error(ErrorKind::Value)},
+      {"2 ew", num(14, Unit::Duration)},
+      {"2 ew.", num(14, Unit::Duration)},
+      {"3 ed", num(3, Unit::Duration)},
+      {"3 ed.", num(3, Unit::Duration)},
+      {"6 eh", num(0.25, Unit::Duration)},
+      {"6 eh.", num(0.25, Unit::Duration)},
+      {"720 em", num(0.5, Unit::Duration)},
+      {"720 em.", num(0.5, Unit::Duration)},
+      {"43200 es", num(0.5, Unit::Duration)},
+      {"43200 es.", num(0.5, Unit::Duration)},
   };
   for (const auto& c : cases) expectValue(evaluate(c.formula), c.value, c.formula);
+}
+
+// Values that are whole in the internal unit read as exactly that, not a rounding error off.
+TEST_F(FormulaTest, ExactQuantitiesStayExact) {
+  const std::pair<const char*, double> cases[] = {
+      {"25.4 mm", 1},
+      {"2.54 cm", 1},
+      {"0.0254 m", 1},
+      {"50.8 mm", 2},
+      {"72 pt", 1},
+      {"3 ft", 36},
+      {"180 deg", std::numbers::pi},
+      {"24 eh", 1},
+      {"1440 em", 1},
+      {"86400 es", 1},
+      {"1 ew", 7},
+  };
+  for (const auto& [formula, expected] : cases) {
+    EXPECT_EQ(evaluate(formula).number, expected) << formula;
+  }
 }
 
 TEST_F(FormulaTest, OperatorsPrecedenceAndUnitRules) {

@@ -28,6 +28,11 @@ TEST(UnitsTest, InternalValuesInUnitsCodes) {
   EXPECT_FALSE(fromInternal(1, Unit::Length, 9999));
   EXPECT_DOUBLE_EQ(toInternal(25.4, 70), 1);
   EXPECT_DOUBLE_EQ(toInternal(180, 81), std::numbers::pi);
+  EXPECT_EQ(toInternal(25.4, 70), 1);
+  EXPECT_EQ(toInternal(2.54, 69), 1);
+  EXPECT_EQ(*fromInternal(1, Unit::Length, 70), 25.4);
+  EXPECT_EQ(*fromInternal(1, Unit::Length, 69), 2.54);
+  EXPECT_EQ(*fromInternal(std::numbers::pi, Unit::Angle, 81), 180);
   EXPECT_EQ(unitClassOf(65), Unit::Length);
   EXPECT_EQ(unitClassOf(40), Unit::Date);
   EXPECT_EQ(unitClassOf(45), Unit::Duration);
