@@ -253,6 +253,15 @@ struct CellStore::Impl final : Effects {
     }
   }
 
+  void renameShape(std::string_view oldName, std::string_view newName,
+                   std::span<const CellId> cells) {
+    for (CellId cell : cells) check(cell);
+    const std::string replacement = quotedShapeName(newName);
+    for (CellId cell : cells) {
+      if (!shapeSpans[cell].empty()) renameIn(cell, oldName, replacement);
+    }
+  }
+
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
     const std::string& text = formulas[cell];
     std::string out;
@@ -325,6 +334,11 @@ void CellStore::trigger(CellId cell) {
 
 void CellStore::renameShape(std::string_view oldName, std::string_view newName) {
   m_impl->renameShape(oldName, newName);
+}
+
+void CellStore::renameShape(std::string_view oldName, std::string_view newName,
+                            std::span<const CellId> cells) {
+  m_impl->renameShape(oldName, newName, cells);
 }
 
 void CellStore::beginBatch() {

@@ -72,6 +72,9 @@ class CellStore {
 
   // Rewrites references to a renamed shape in every formula that names it.
   void renameShape(std::string_view oldName, std::string_view newName);
+  // The same in the given cells only: those that can name the shape, such as its page's.
+  void renameShape(std::string_view oldName, std::string_view newName,
+                   std::span<const CellId> cells);
 
   // Between beginBatch and endBatch writes do not recalculate; endBatch recalculates once.
   void beginBatch();

@@ -160,6 +160,8 @@ class DocumentModel : public formula::Environment {
   SectionRecord& sectionOf(ShapeRecord& shape, int section);
   void removeRowCells(RowRecord& row);
   std::vector<int> subtree(int id);
+  // Every cell of the shapes on a page or master, members of groups included.
+  std::vector<formula::CellId> containerCells(int container);
   // Copies the shape and its members into a container, leaving the copy out of any list. The
   // cells to copy formulas between and the names the copies took are added to `cells` and
   // `renames` (name key -> new name).

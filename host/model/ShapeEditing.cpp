@@ -187,7 +187,25 @@ void DocumentModel::setName(int id, std::string_view name) {
   checkNameFree(record, newName);
   std::string oldName = record.name;
   indexName(record, newName);
-  m_store.renameShape(oldName, newName);
+  m_store.renameShape(oldName, newName, containerCells(record.container));
+}
+
+std::vector<CellId> DocumentModel::containerCells(int containerId) {
+  std::vector<CellId> cells;
+  for (int top : container(containerId).shapes) {
+    for (int member : subtree(top)) {
+      const ShapeRecord& record = shape(member);
+      for (CellId cell : record.object) {
+        if (cell != kNoCell) cells.push_back(cell);
+      }
+      for (const auto& [number, section] : record.sections) {
+        for (const RowRecord& row : section.rows) {
+          cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+        }
+      }
+    }
+  }
+  return cells;
 }
 
 void DocumentModel::setText(int id, std::string text) {

@@ -106,6 +106,29 @@ TEST_F(DocumentFiles, SavedDocumentsReopenWithEveryFormulaAndRecomputedValues) {
   EXPECT_EQ(ids.size(), static_cast<std::size_t>(shapes->Count()));
 }
 
+// Shape names are unique per page only: a rename rewrites the references of its own page.
+TEST_F(DocumentFiles, RenamingAShapeLeavesReferencesOnOtherPagesAlone) {
+  const fs::path path = folder / "two pages.dvg";
+  std::ofstream(path) << R"(<drawvane version="1" type="drawing">
+ <page name="Page-1">
+  <shape id="1" name="Box"><cell n="Width" f="1"/></shape>
+  <shape id="2" name="Ref"><cell n="Width" f="Box!Width*2"/></shape>
+ </page>
+ <page name="Page-2">
+  <shape id="3" name="Box"><cell n="Width" f="5"/></shape>
+  <shape id="4" name="Ref"><cell n="Width" f="Box!Width*3"/></shape>
+ </page>
+</drawvane>)";
+  auto opened = app->Documents()->Open(path.string());
+  auto first = opened->Pages()->Item(1)->Shapes();
+  auto second = opened->Pages()->Item(2)->Shapes();
+  first->ItemByName("Box")->SetName("Crate");
+  EXPECT_EQ(first->ItemByName("Ref")->Cells("Width")->Formula(), "Crate!Width*2");
+  EXPECT_EQ(second->ItemByName("Ref")->Cells("Width")->Formula(), "Box!Width*3");
+  second->ItemByName("Box")->Cells("Width")->SetFormula("6");
+  EXPECT_DOUBLE_EQ(second->ItemByName("Ref")->Cells("Width")->ResultIU(), 18);
+}
+
 TEST_F(DocumentFiles, OpeningAnOpenFileActivatesItAndACopyIsUntitled) {
   buildRichDrawing();
   fs::path path = folder / "doc.dvg";
