@@ -137,7 +137,8 @@ api::EventListPtr ApplicationObject::EventList() {
 
 std::string ApplicationObject::FormatResult(const std::string& value, int unitsIn, int unitsOut,
                                             const std::string& format) {
-  std::optional<std::string> text = format::FormatResult(value, unitsIn, unitsOut, format);
+  std::optional<std::string> text =
+      format::FormatResult(value, unitsIn, unitsOut, format, m_host->locale());
   if (!text) {
     fail(ErrorCode::BadArgument,
          "the value " + value + " cannot be shown in the format \"" + format + "\"");

@@ -288,5 +288,9 @@ TEST_F(LocalisedCells, FormulasAreWrittenAndReadInTheUsersSyntax) {
   EXPECT_EQ(formula(shape, "LocPinX"), "Width*0,5");
 }
 
+TEST_F(LocalisedCells, FormatResultReadsAndShowsTheUsersDecimalSymbol) {
+  EXPECT_EQ(app->FormatResult("2,5", api::units::Number, api::units::Number, "0.00"), "2,50");
+}
+
 }  // namespace
 }  // namespace dvn::model::testing
