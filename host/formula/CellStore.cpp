@@ -80,6 +80,17 @@ struct CellStore::Impl final : Effects {
     if (!states[cell].alive) throw std::out_of_range("cell " + std::to_string(cell) + " removed");
   }
 
+  void reserve(std::size_t n) {
+    values.reserve(n);
+    codes.reserve(n);
+    formulas.reserve(n);
+    shapeSpans.reserve(n);
+    states.reserve(n);
+    needed.reserve(n);
+    reported.reserve(n);
+    graph.reserve(n);
+  }
+
   CellId add() {
     const CellId id = static_cast<CellId>(values.size());
     values.add();
@@ -291,6 +302,10 @@ CellStore::~CellStore() = default;
 
 CellId CellStore::add() {
   return m_impl->add();
+}
+
+void CellStore::reserve(std::size_t cells) {
+  m_impl->reserve(cells);
 }
 
 void CellStore::remove(CellId cell) {

@@ -56,8 +56,9 @@ class CellStore {
   CellStore(const CellStore&) = delete;
   CellStore& operator=(const CellStore&) = delete;
 
-  CellId add();              // a new cell: empty formula, value 0
-  void remove(CellId cell);  // the cells that refer to it evaluate to #REF!
+  CellId add();                     // a new cell: empty formula, value 0
+  void reserve(std::size_t cells);  // room for that many cells in all, so that add() stays cheap
+  void remove(CellId cell);         // the cells that refer to it evaluate to #REF!
 
   // Writes a formula (universal syntax) and recalculates. Throws FormulaError, or GuardedError
   // when the cell is guarded and `force` is false; the cell is then unchanged.

@@ -32,6 +32,11 @@ class CellValues {
   double number(std::size_t cell) const { return m_numbers[cell]; }
   std::uint32_t tag(std::size_t cell) const { return m_tags[cell]; }
 
+  void reserve(std::size_t n) {
+    m_values.reserve(n);
+    m_numbers.reserve(n);
+    m_tags.reserve(n);
+  }
   void add() {
     m_values.emplace_back();
     m_numbers.push_back(0);

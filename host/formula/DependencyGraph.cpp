@@ -25,6 +25,16 @@ void DependencyGraph::addCell() {
   m_state.push_back(0);
 }
 
+void DependencyGraph::reserve(std::size_t cells) {
+  m_precedents.reserve(cells);
+  m_dependents.reserve(cells);
+  m_mark.reserve(cells);
+  m_count.reserve(cells);
+  m_index.reserve(cells);
+  m_low.reserve(cells);
+  m_state.reserve(cells);
+}
+
 void DependencyGraph::setPrecedents(CellId cell, std::vector<CellId> precedents) {
   std::vector<CellId>& old = m_precedents[cell];
   if (old == precedents) return;

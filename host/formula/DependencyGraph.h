@@ -21,6 +21,7 @@ struct Step {
 class DependencyGraph {
  public:
   void addCell();
+  void reserve(std::size_t cells);
   // Replaces the cells that `cell` refers to (sorted, each once).
   void setPrecedents(CellId cell, std::vector<CellId> precedents);
   // Takes a removed cell out of the graph.

@@ -15,6 +15,7 @@ class SourceMap {
 
   const std::string& fileName() const { return m_fileName; }
   int lineOf(std::size_t offset) const;  // from 1
+  std::size_t lineCount() const { return m_lineStarts.size(); }
   // "FILE, line N: reason"
   std::string message(std::size_t offset, std::string_view reason) const;
 

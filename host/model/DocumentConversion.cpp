@@ -31,6 +31,8 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     m_doc = std::make_unique<DocumentModel>(m_serial, kind == io::DocumentKind::Stencil
                                                           ? api::DocumentType::Stencil
                                                           : api::DocumentType::Drawing);
+    m_doc->m_store.reserve(source.lineCount());  // files hold about one cell a line
+    m_doc->m_owners.reserve(source.lineCount());
   }
 
   void style(std::string_view name) override { m_doc->m_styles.emplace_back(name); }
