@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "host/api/Handles.h"
@@ -8,6 +9,10 @@
 // What the builders share to stop a build: the cancel test at a checkpoint and the arithmetic
 // failures that end a build like a host failure.
 namespace dvn::stackwell {
+
+inline constexpr std::int16_t kHostAvailable = 7;  // EnsureHost's answer when the host is there
+inline constexpr int kMessageStyle = 4144;         // exclamation, OK, system-modal
+inline constexpr int kHostMissingStyle = 4145;     // the same with Cancel
 
 // Thrown by a checkpoint that finds CancelRequested set.
 struct BuildCancelled {};

@@ -24,10 +24,6 @@
 namespace dvn::stackwell {
 namespace {
 
-constexpr std::int16_t kHostAvailable = 7;
-constexpr int kMessageStyle = 4144;      // exclamation, OK, system-modal
-constexpr int kHostMissingStyle = 4145;  // the same with Cancel
-
 void ShowBuildMessage(int text) {
   frame::ShowMessage(Text(text), kMessageStyle, Text(10));
 }

@@ -25,10 +25,6 @@
 namespace dvn::stackwell {
 namespace {
 
-constexpr std::int16_t kHostAvailable = 7;
-constexpr int kMessageStyle = 4144;      // exclamation, OK, system-modal
-constexpr int kHostMissingStyle = 4145;  // the same with Cancel
-
 // 0 unrotated, 1 a quarter or half turn, 2 any other angle.
 int RotationClass(double degrees) {
   const auto is = [degrees](double angle) { return std::abs(std::abs(degrees) - angle) < 1e-9; };
