@@ -35,6 +35,18 @@ struct Command {
   std::vector<Value> args;
 };
 
+// A cell's formula: its code, shared by every cell whose formula is written the same way,
+// and the cells its references name.
+struct Program {
+  std::shared_ptr<const PreparedFormula> formula;
+  std::vector<CellId> cells;
+
+  const Code& code() const {
+    static const Code none;
+    return formula ? formula->code : none;
+  }
+};
+
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const {
@@ -51,7 +63,7 @@ struct CellStore::Impl final : Effects {
   Evaluator evaluator;
   DependencyGraph graph;
   CellValues values;
-  std::vector<Code> codes;
+  std::vector<Program> programs;
   std::vector<std::string> formulas;
   std::vector<std::vector<ShapeSpan>> shapeSpans;
   std::vector<CellState> states;
@@ -63,7 +75,8 @@ struct CellStore::Impl final : Effects {
   int batchDepth = 0;
   std::vector<CellId> pending;  // written during a batch
   // During a batch: the formulas written so far, so that a text is parsed and compiled once.
-  std::unordered_map<std::string, PreparedFormula, TextHash, std::equal_to<>> prepared;
+  std::unordered_map<std::string, std::shared_ptr<const PreparedFormula>, TextHash, std::equal_to<>>
+      prepared;
   std::vector<CellId> targets;  // the cells a formula being written names
 
   // While a formula runs.
@@ -82,7 +95,7 @@ struct CellStore::Impl final : Effects {
 
   void reserve(std::size_t n) {
     values.reserve(n);
-    codes.reserve(n);
+    programs.reserve(n);
     formulas.reserve(n);
     shapeSpans.reserve(n);
     states.reserve(n);
@@ -91,17 +104,18 @@ struct CellStore::Impl final : Effects {
     graph.reserve(n);
   }
 
-  CellId add() {
-    const CellId id = static_cast<CellId>(values.size());
-    values.add();
-    codes.emplace_back();
-    formulas.emplace_back();
-    shapeSpans.emplace_back();
-    states.emplace_back();
-    needed.push_back(0);
-    reported.push_back(0);
-    graph.addCell();
-    return id;
+  CellId add(std::size_t count) {
+    const CellId first = static_cast<CellId>(values.size());
+    const std::size_t size = values.size() + count;
+    values.add(count);
+    programs.resize(size);
+    formulas.resize(size);
+    shapeSpans.resize(size);
+    states.resize(size);
+    needed.resize(size, 0);
+    reported.resize(size, 0);
+    graph.addCells(count);
+    return first;
   }
 
   // Parses, resolves and stores a formula; nothing changes when it throws.
@@ -110,29 +124,31 @@ struct CellStore::Impl final : Effects {
     if (states[cell].guarded && !force) {
       throw GuardedError("the cell's formula is guarded; only a forced write replaces it");
     }
-    PreparedFormula once;
-    const PreparedFormula& formula = prepare(universal, once);
-    resolve(cell, formula.refs);
+    std::shared_ptr<const PreparedFormula> formula = prepare(universal);
+    resolve(cell, formula->refs);
     std::vector<ShapeSpan> spans;
-    for (const Reference& ref : formula.refs) {
+    for (const Reference& ref : formula->refs) {
       if (ref.shapeLength) spans.push_back({ref.position, ref.shapeLength});
     }
-    codes[cell] = bindFormula(formula, targets);
     std::vector<CellId> precedents = targets;
     std::sort(precedents.begin(), precedents.end());
     precedents.erase(std::unique(precedents.begin(), precedents.end()), precedents.end());
     graph.setPrecedents(cell, std::move(precedents));
     formulas[cell] = universal;
     shapeSpans[cell] = std::move(spans);
-    states[cell].guarded = formula.guarded;
+    states[cell].guarded = formula->guarded;
+    programs[cell] = Program{std::move(formula), targets};
   }
 
   // The formula prepared, from the batch's cache when it has been written before.
-  const PreparedFormula& prepare(std::string_view universal, PreparedFormula& once) {
-    if (batchDepth == 0) return once = prepareFormula(universal);
+  std::shared_ptr<const PreparedFormula> prepare(std::string_view universal) {
+    if (batchDepth == 0) return std::make_shared<const PreparedFormula>(prepareFormula(universal));
     auto found = prepared.find(universal);
     if (found == prepared.end()) {
-      found = prepared.emplace(std::string(universal), prepareFormula(universal)).first;
+      found = prepared
+                  .emplace(std::string(universal),
+                           std::make_shared<const PreparedFormula>(prepareFormula(universal)))
+                  .first;
     }
     return found->second;
   }
@@ -192,7 +208,9 @@ struct CellStore::Impl final : Effects {
   // Evaluates a cell; false when its value did not change.
   bool evaluate(CellId cell) {
     current = cell;
-    const bool changed = evaluator.update(codes[cell], values, cell, *this);
+    const Program& program = programs[cell];
+    const bool changed =
+        evaluator.update(program.code(), program.cells.data(), values, cell, *this);
     current = kNoCell;
     return changed;
   }
@@ -236,7 +254,7 @@ struct CellStore::Impl final : Effects {
     checkAlive(cell);
     triggering = true;
     current = cell;
-    evaluator.execute(codes[cell], values, *this);
+    evaluator.execute(programs[cell].code(), programs[cell].cells.data(), values, *this);
     current = kNoCell;
     triggering = false;
     std::vector<Command> done = std::exchange(commands, {});
@@ -251,7 +269,7 @@ struct CellStore::Impl final : Effects {
     graph.detach(cell);
     states[cell] = CellState{false, false, false};
     values.set(cell, Value::fromError(ErrorKind::Ref));
-    codes[cell] = Code{};
+    programs[cell] = Program{};
     formulas[cell].clear();
     shapeSpans[cell].clear();
     schedule(std::move(dependents));
@@ -301,7 +319,11 @@ CellStore::CellStore(Environment& env) : m_impl(std::make_unique<Impl>(env)) {}
 CellStore::~CellStore() = default;
 
 CellId CellStore::add() {
-  return m_impl->add();
+  return m_impl->add(1);
+}
+
+CellId CellStore::add(std::size_t count) {
+  return m_impl->add(count);
 }
 
 void CellStore::reserve(std::size_t cells) {

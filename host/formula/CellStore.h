@@ -57,6 +57,7 @@ class CellStore {
   CellStore& operator=(const CellStore&) = delete;
 
   CellId add();                     // a new cell: empty formula, value 0
+  CellId add(std::size_t count);    // that many new cells, numbered on from the first returned
   void reserve(std::size_t cells);  // room for that many cells in all, so that add() stays cheap
   void remove(CellId cell);         // the cells that refer to it evaluate to #REF!
 

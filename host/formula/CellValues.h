@@ -37,10 +37,11 @@ class CellValues {
     m_numbers.reserve(n);
     m_tags.reserve(n);
   }
-  void add() {
-    m_values.emplace_back();
-    m_numbers.push_back(0);
-    m_tags.push_back(valueTag(Value::Kind::Number));
+  void add(std::size_t count) {
+    const std::size_t size = m_values.size() + count;
+    m_values.resize(size);
+    m_numbers.resize(size, 0);
+    m_tags.resize(size, valueTag(Value::Kind::Number));
   }
   void set(std::size_t cell, Value value) {
     m_numbers[cell] = value.number;

@@ -11,7 +11,7 @@ namespace dvn::formula {
 enum class OpCode : std::uint8_t {
   Number,  // push constants[arg]
   Text,    // push strings[arg]
-  Ref,     // push the value of cell arg
+  Ref,     // push the value of the cell the formula's reference arg names
   Negate,
   Add,
   Sub,
@@ -31,7 +31,7 @@ enum class OpCode : std::uint8_t {
 };
 
 // Where the right operand of a binary operator comes from: the stack, or, saving a push,
-// constants[arg] or the value of cell arg.
+// constants[arg] or the value of the cell reference arg names.
 enum class Operand : std::uint8_t { Stack, Constant, Cell };
 
 struct Instruction {
@@ -50,7 +50,8 @@ struct Constant {
   std::uint32_t tag;
 };
 
-// A formula compiled for the evaluator: references resolved to cell ids.
+// A formula compiled for the evaluator. Its references are indices, bound to cells per cell
+// that holds the formula, so that every cell written the same way shares one code.
 struct Code {
   std::vector<Instruction> instructions;
   std::vector<Constant> constants;

@@ -15,14 +15,15 @@ void eraseOne(std::vector<CellId>& cells, CellId cell) {
 
 }  // namespace
 
-void DependencyGraph::addCell() {
-  m_precedents.emplace_back();
-  m_dependents.emplace_back();
-  m_mark.push_back(0);
-  m_count.push_back(0);
-  m_index.push_back(0);
-  m_low.push_back(0);
-  m_state.push_back(0);
+void DependencyGraph::addCells(std::size_t count) {
+  const std::size_t size = m_precedents.size() + count;
+  m_precedents.resize(size);
+  m_dependents.resize(size);
+  m_mark.resize(size, 0);
+  m_count.resize(size, 0);
+  m_index.resize(size, 0);
+  m_low.resize(size, 0);
+  m_state.resize(size, 0);
 }
 
 void DependencyGraph::reserve(std::size_t cells) {

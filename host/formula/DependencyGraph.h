@@ -20,7 +20,7 @@ struct Step {
 // the same cell again costs no sorting.
 class DependencyGraph {
  public:
-  void addCell();
+  void addCells(std::size_t count);
   void reserve(std::size_t cells);
   // Replaces the cells that `cell` refers to (sorted, each once).
   void setPrecedents(CellId cell, std::vector<CellId> precedents);

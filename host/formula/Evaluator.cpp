@@ -75,7 +75,8 @@ void Evaluator::put(std::size_t i, const Slot& s) {
 // A binary operator on the top of the stack and its right operand, into the top. Numbers take
 // the short ways.
 [[gnu::always_inline]] inline void Evaluator::binary(const Instruction& in, std::size_t& top,
-                                                     const Code& code, const CellValues& values) {
+                                                     const Code& code, const CellId* cells,
+                                                     const CellValues& values) {
   std::size_t i = top - 1;
   double b = 0;
   std::uint32_t tb = 0;
@@ -93,11 +94,13 @@ void Evaluator::put(std::size_t i, const Slot& s) {
       tb = c.tag;
       break;
     }
-    case Operand::Cell:
-      b = values.number(in.arg);
-      tb = values.tag(in.arg);
-      if (kindOf(tb) == Value::Kind::String) textB = values[in.arg].text.get();
+    case Operand::Cell: {
+      const CellId cell = cells[in.arg];
+      b = values.number(cell);
+      tb = values.tag(cell);
+      if (kindOf(tb) == Value::Kind::String) textB = values[cell].text.get();
       break;
+    }
   }
   const std::uint32_t ta = m_tags[i];
   const double a = m_numbers[i];
@@ -136,7 +139,8 @@ void Evaluator::call(std::uint32_t arg, std::size_t first, CallContext& context)
   put(first, callFunction(arg & 0xFF, m_args, context));
 }
 
-std::size_t Evaluator::run(const Code& code, const CellValues& values, Effects& effects) {
+std::size_t Evaluator::run(const Code& code, const CellId* cells, const CellValues& values,
+                           Effects& effects) {
   if (m_capacity < code.maxStack || m_capacity == 0) grow(std::max<std::size_t>(code.maxStack, 1));
   if (code.empty()) {
     put(0, Slot::num(0));
@@ -159,10 +163,11 @@ std::size_t Evaluator::run(const Code& code, const CellValues& values, Effects& 
         m_texts[top++] = &code.strings[ip->arg];
         break;
       case OpCode::Ref: {
-        const std::uint32_t t = values.tag(ip->arg);
-        m_numbers[top] = values.number(ip->arg);
+        const CellId cell = cells[ip->arg];
+        const std::uint32_t t = values.tag(cell);
+        m_numbers[top] = values.number(cell);
         m_tags[top] = t;
-        m_texts[top++] = kindOf(t) == Value::Kind::String ? values[ip->arg].text.get() : nullptr;
+        m_texts[top++] = kindOf(t) == Value::Kind::String ? values[cell].text.get() : nullptr;
         break;
       }
       case OpCode::Negate:
@@ -193,21 +198,23 @@ std::size_t Evaluator::run(const Code& code, const CellValues& values, Effects& 
         ip = begin + ip->arg - 1;
         break;
       default:
-        binary(*ip, top, code, values);
+        binary(*ip, top, code, cells, values);
         break;
     }
   }
   return top - 1;
 }
 
-bool Evaluator::update(const Code& code, CellValues& values, std::size_t cell, Effects& effects) {
+bool Evaluator::update(const Code& code, const CellId* cells, CellValues& values, std::size_t cell,
+                       Effects& effects) {
   const Instruction& first = code.instructions.empty() ? Instruction{} : code.instructions[0];
   if (code.instructions.size() == 1 && first.op == OpCode::Ref) {
-    if (values[first.arg] == values[cell]) return false;  // a cell that copies another
-    values.set(cell, values[first.arg]);
+    const CellId source = cells[first.arg];
+    if (values[source] == values[cell]) return false;  // a cell that copies another
+    values.set(cell, values[source]);
     return true;
   }
-  const std::size_t i = run(code, values, effects);
+  const std::size_t i = run(code, cells, values, effects);
   const std::uint32_t t = m_tags[i];
   if (kindOf(t) == Value::Kind::String) {
     const std::string& text = *m_texts[i];

@@ -15,22 +15,7 @@ PreparedFormula prepareFormula(std::string_view universal) {
   prepared.code = compile(*ast, indices).code;
   prepared.refs = std::move(ast->refs);
   prepared.guarded = ast->guarded;
-  const std::vector<Instruction>& instructions = prepared.code.instructions;
-  for (std::uint32_t i = 0; i < instructions.size(); ++i) {
-    if (instructions[i].op == OpCode::Ref || instructions[i].right == Operand::Cell) {
-      prepared.bound.push_back(i);
-    }
-  }
   return prepared;
-}
-
-Code bindFormula(const PreparedFormula& prepared, std::span<const CellId> cells) {
-  Code code = prepared.code;
-  for (std::uint32_t i : prepared.bound) {
-    Instruction& in = code.instructions[i];
-    in.arg = cells[in.arg];
-  }
-  return code;
 }
 
 }  // namespace dvn::formula

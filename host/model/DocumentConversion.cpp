@@ -33,6 +33,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
                                                           : api::DocumentType::Drawing);
     m_doc->m_store.reserve(source.lineCount());  // files hold about one cell a line
     m_doc->m_owners.reserve(source.lineCount());
+    m_pending.reserve(source.lineCount());
   }
 
   void style(std::string_view name) override { m_doc->m_styles.emplace_back(name); }
@@ -149,11 +150,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     shape.container = m_container;
     shape.parent = m_open.empty() ? 0 : m_open.back()->id;
     m_doc->m_shapes.emplace(shape.id, std::move(record));
-    for (int i = 0; i < api::cell::ObjectCount; ++i) {
-      shape.object[static_cast<std::size_t>(i)] =
-          (isOneDCell(i) && !shape.oneD) ? kNoCell : m_doc->newCell(shape.id);
-    }
-    m_doc->m_store.setEventCell(shape.object[api::cell::EventDblClick], true);
+    m_doc->addObjectCells(shape);
     m_texts.push_back(&shape);
     return shape;
   }

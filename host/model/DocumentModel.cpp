@@ -99,11 +99,23 @@ ShapeRecord* DocumentModel::findByName(int containerId, std::string_view name, i
   return nullptr;
 }
 
-CellId DocumentModel::newCell(int shapeId) {
-  CellId cell = m_store.add();
-  if (cell >= m_owners.size()) m_owners.resize(static_cast<std::size_t>(cell) + 1);
-  m_owners[cell] = {shapeId, m_nextStamp++};
-  return cell;
+CellId DocumentModel::newCells(int shapeId, std::size_t count) {
+  const CellId first = m_store.add(count);
+  const std::size_t end = static_cast<std::size_t>(first) + count;
+  if (end > m_owners.size()) m_owners.resize(end);
+  for (std::size_t cell = first; cell < end; ++cell) m_owners[cell] = {shapeId, m_nextStamp++};
+  return first;
+}
+
+// The shape's object cells, its 1-D cells only when it is 1-D.
+void DocumentModel::addObjectCells(ShapeRecord& shape) {
+  std::size_t count = 0;
+  for (int i = 0; i < api::cell::ObjectCount; ++i) count += !isOneDCell(i) || shape.oneD;
+  CellId next = newCells(shape.id, count);
+  for (int i = 0; i < api::cell::ObjectCount; ++i) {
+    shape.object[static_cast<std::size_t>(i)] = (isOneDCell(i) && !shape.oneD) ? kNoCell : next++;
+  }
+  m_store.setEventCell(shape.object[api::cell::EventDblClick], true);
 }
 
 void DocumentModel::dropCell(CellId cell) {

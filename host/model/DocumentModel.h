@@ -147,7 +147,9 @@ class DocumentModel : public formula::Environment {
 
   int newContainer(ContainerKind kind, std::string name);
   ShapeRecord& newShape(int container, int parent, bool group, bool oneD);
-  formula::CellId newCell(int shapeId);
+  // `count` new cells of the shape, numbered on from the first returned.
+  formula::CellId newCells(int shapeId, std::size_t count);
+  void addObjectCells(ShapeRecord& shape);
   void dropCell(formula::CellId cell);
   void addGeometry(ShapeRecord& shape);
   void placeOnTop(ShapeRecord& shape);

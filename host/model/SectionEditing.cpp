@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 
 #include "host/model/CellLayout.h"
 #include "host/model/DocumentModel.h"
@@ -36,8 +37,9 @@ RowRecord DocumentModel::newRow(int shapeId, int section, int tag) {
   const SectionLayout& layout = layoutOf(section);
   RowRecord row;
   row.tag = tag;
-  row.cells.reserve(layout.cells.size());
-  for (std::size_t i = 0; i < layout.cells.size(); ++i) row.cells.push_back(newCell(shapeId));
+  const CellId first = newCells(shapeId, layout.cells.size());
+  row.cells.resize(layout.cells.size());
+  std::iota(row.cells.begin(), row.cells.end(), first);
   if (section == api::section::Actions) m_store.setEventCell(row.cells[0], true);
   return row;
 }

@@ -57,11 +57,7 @@ ShapeRecord& DocumentModel::newShape(int containerId, int parent, bool group, bo
   shape.style = m_styles.empty() ? std::string() : m_styles.front();
   shape.container = containerId;
   shape.parent = parent;
-  for (int i = 0; i < cell::ObjectCount; ++i) {
-    shape.object[static_cast<std::size_t>(i)] =
-        (isOneDCell(i) && !oneD) ? kNoCell : newCell(shape.id);
-  }
-  m_store.setEventCell(shape.object[cell::EventDblClick], true);
+  addObjectCells(shape);
   m_shapes.emplace(shape.id, std::move(record));
   indexName(shape, defaultName(shape.id));
   return shape;
