@@ -47,13 +47,6 @@ struct Program {
   }
 };
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
-};
-
 }  // namespace
 
 struct CellStore::Impl final : Effects {
@@ -64,7 +57,7 @@ struct CellStore::Impl final : Effects {
   DependencyGraph graph;
   CellValues values;
   std::vector<Program> programs;
-  std::vector<std::string> formulas;
+  std::vector<std::shared_ptr<const std::string>> formulas;  // shared while written alike
   std::vector<std::vector<ShapeSpan>> shapeSpans;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
@@ -75,8 +68,8 @@ struct CellStore::Impl final : Effects {
   int batchDepth = 0;
   std::vector<CellId> pending;  // written during a batch
   // During a batch: the formulas written so far, so that a text is parsed and compiled once.
-  std::unordered_map<std::string, std::shared_ptr<const PreparedFormula>, TextHash, std::equal_to<>>
-      prepared;
+  // Keyed by each one's own text.
+  std::unordered_map<std::string_view, std::shared_ptr<const PreparedFormula>> prepared;
   std::vector<CellId> targets;  // the cells a formula being written names
 
   // While a formula runs.
@@ -91,6 +84,11 @@ struct CellStore::Impl final : Effects {
   void checkAlive(CellId cell) const {
     check(cell);
     if (!states[cell].alive) throw std::out_of_range("cell " + std::to_string(cell) + " removed");
+  }
+
+  const std::string& formulaOf(CellId cell) const {
+    static const std::string none;
+    return formulas[cell] ? *formulas[cell] : none;
   }
 
   void reserve(std::size_t n) {
@@ -134,7 +132,7 @@ struct CellStore::Impl final : Effects {
     std::sort(precedents.begin(), precedents.end());
     precedents.erase(std::unique(precedents.begin(), precedents.end()), precedents.end());
     graph.setPrecedents(cell, std::move(precedents));
-    formulas[cell] = universal;
+    formulas[cell] = std::shared_ptr<const std::string>(formula, &formula->text);
     shapeSpans[cell] = std::move(spans);
     states[cell].guarded = formula->guarded;
     programs[cell] = Program{std::move(formula), targets};
@@ -144,13 +142,10 @@ struct CellStore::Impl final : Effects {
   std::shared_ptr<const PreparedFormula> prepare(std::string_view universal) {
     if (batchDepth == 0) return std::make_shared<const PreparedFormula>(prepareFormula(universal));
     auto found = prepared.find(universal);
-    if (found == prepared.end()) {
-      found = prepared
-                  .emplace(std::string(universal),
-                           std::make_shared<const PreparedFormula>(prepareFormula(universal)))
-                  .first;
-    }
-    return found->second;
+    if (found != prepared.end()) return found->second;
+    auto formula = std::make_shared<const PreparedFormula>(prepareFormula(universal));
+    prepared.emplace(formula->text, formula);
+    return formula;
   }
 
   // Fills `targets` with the cells the references name; throws FormulaError for a missing one.
@@ -225,7 +220,7 @@ struct CellStore::Impl final : Effects {
   std::vector<CellId> applySetf() {
     std::vector<CellId> seeds;
     for (auto& [target, text] : std::exchange(setfQueue, {})) {
-      if (!states[target].alive || formulas[target] == text) continue;
+      if (!states[target].alive || formulaOf(target) == text) continue;
       write(target, text, true);
       seeds.push_back(target);
     }
@@ -270,7 +265,7 @@ struct CellStore::Impl final : Effects {
     states[cell] = CellState{false, false, false};
     values.set(cell, Value::fromError(ErrorKind::Ref));
     programs[cell] = Program{};
-    formulas[cell].clear();
+    formulas[cell].reset();
     shapeSpans[cell].clear();
     schedule(std::move(dependents));
   }
@@ -292,7 +287,7 @@ struct CellStore::Impl final : Effects {
   }
 
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
-    const std::string& text = formulas[cell];
+    const std::string& text = formulaOf(cell);
     std::string out;
     std::size_t copied = 0;
     std::int64_t shift = 0;  // how far the text after the last replacement moved
@@ -310,7 +305,7 @@ struct CellStore::Impl final : Effects {
     }
     if (copied == 0) return;
     out.append(text, copied);
-    formulas[cell] = std::move(out);
+    formulas[cell] = std::make_shared<const std::string>(std::move(out));
   }
 };
 
@@ -345,7 +340,7 @@ void CellStore::setFormula(CellId cell, std::string_view universal, bool force) 
 
 const std::string& CellStore::formula(CellId cell) const {
   m_impl->check(cell);
-  return m_impl->formulas[cell];
+  return m_impl->formulaOf(cell);
 }
 
 const Value& CellStore::value(CellId cell) const {

@@ -12,6 +12,7 @@ PreparedFormula prepareFormula(std::string_view universal) {
   std::vector<CellId> indices(ast->refs.size());
   std::iota(indices.begin(), indices.end(), CellId{0});
   PreparedFormula prepared;
+  prepared.text = universal;
   prepared.code = compile(*ast, indices).code;
   prepared.refs = std::move(ast->refs);
   prepared.guarded = ast->guarded;

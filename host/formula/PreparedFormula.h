@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace dvn::formula {
 // A formula parsed and compiled once, its references not bound to cells: where the code
 // names a cell it holds the index of the reference.
 struct PreparedFormula {
+  std::string text;  // as written
   std::vector<Reference> refs;
   bool guarded = false;  // the formula calls GUARD
   Code code;
