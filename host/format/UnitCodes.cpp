@@ -9,32 +9,32 @@
 namespace dvn::format::detail {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr UnitFactor kDegreesPerRadian{180, std::numbers::pi};
 
 constexpr std::array kCodes{
-    UnitCode{32, Kind::None, 1, ""},
-    UnitCode{252, Kind::None, 1, ""},
-    UnitCode{40, Kind::Date, 1, ""},
-    UnitCode{111, Kind::Currency, 1, ""},
-    UnitCode{43, Kind::Duration, 1.0 / 7, "ew."},
-    UnitCode{44, Kind::Duration, 1, "ed."},
-    UnitCode{45, Kind::Duration, 24, "eh."},
-    UnitCode{46, Kind::Duration, 24 * 60, "em."},
-    UnitCode{47, Kind::Duration, 24 * 60 * 60, "es."},
-    UnitCode{50, Kind::Length, 72, "pt."},
-    UnitCode{65, Kind::Length, 1, "in."},
-    UnitCode{66, Kind::Length, 1.0 / 12, "ft."},
-    UnitCode{67, Kind::Length, 1, ""},  // inches, split into feet and inches
-    UnitCode{68, Kind::Length, 1.0 / 63360, "mi."},
-    UnitCode{69, Kind::Length, 2.54, "cm."},
-    UnitCode{70, Kind::Length, 25.4, "mm."},
-    UnitCode{71, Kind::Length, 0.0254, "m."},
-    UnitCode{72, Kind::Length, 0.0000254, "km."},
-    UnitCode{73, Kind::Length, 1, "in."},
-    UnitCode{74, Kind::Length, 1.0 / 63360, "mi."},
+    UnitCode{32, Kind::None, {1}, ""},
+    UnitCode{252, Kind::None, {1}, ""},
+    UnitCode{40, Kind::Date, {1}, ""},
+    UnitCode{111, Kind::Currency, {1}, ""},
+    UnitCode{43, Kind::Duration, {1, 7}, "ew."},
+    UnitCode{44, Kind::Duration, {1}, "ed."},
+    UnitCode{45, Kind::Duration, {24}, "eh."},
+    UnitCode{46, Kind::Duration, {24 * 60}, "em."},
+    UnitCode{47, Kind::Duration, {24 * 60 * 60}, "es."},
+    UnitCode{50, Kind::Length, {72}, "pt."},
+    UnitCode{65, Kind::Length, {1}, "in."},
+    UnitCode{66, Kind::Length, {1, 12}, "ft."},
+    UnitCode{67, Kind::Length, {1}, ""},  // inches, split into feet and inches
+    UnitCode{68, Kind::Length, {1, 63360}, "mi."},
+    UnitCode{69, Kind::Length, {254, 100}, "cm."},
+    UnitCode{70, Kind::Length, {254, 10}, "mm."},
+    UnitCode{71, Kind::Length, {254, 10'000}, "m."},
+    UnitCode{72, Kind::Length, {254, 10'000'000}, "km."},
+    UnitCode{73, Kind::Length, {1}, "in."},
+    UnitCode{74, Kind::Length, {1, 63360}, "mi."},
     UnitCode{81, Kind::Angle, kDegreesPerRadian, "deg."},
     UnitCode{82, Kind::Angle, kDegreesPerRadian, ""},  // degrees, split into minutes and seconds
-    UnitCode{83, Kind::Angle, 1, "rad."},
+    UnitCode{83, Kind::Angle, {1}, "rad."},
 };
 
 struct UnitName {

@@ -15,11 +15,26 @@ enum class Kind {
   Currency,  // amount
 };
 
+// A conversion factor kept as the ratio of two exact numbers, so that a conversion multiplies
+// and divides rather than using a rounded reciprocal: 5 in are 5 * 1 / 12 ft, not 5 * (1/12).
+struct UnitFactor {
+  double numerator;
+  double denominator = 1;
+};
+
+inline double operator*(double x, UnitFactor f) {
+  return x * f.numerator / f.denominator;
+}
+
+inline double operator/(double x, UnitFactor f) {
+  return x * f.denominator / f.numerator;
+}
+
 // A units code of the automation model (65 inches, 81 degrees, 40 date, ...).
 struct UnitCode {
   int code;
   Kind kind;
-  double perInternal;       // how many of this unit make one internal unit
+  UnitFactor perInternal;   // how many of this unit make one internal unit
   std::string_view suffix;  // written after a number formatted with "u"; empty for none
 };
 

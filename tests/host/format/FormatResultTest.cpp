@@ -62,6 +62,11 @@ TEST(FormatResultTest, ConvertsBetweenUnitsCodes) {
       {"2", 45, 46, "0 u", "120 em."},
       {"1", 46, 47, "0 u", "60 es."},
       {"2em", 32, 46, "0 u", "2 em."},  // a unit starting with e is no exponent
+      // Exact factors, not rounded reciprocals: 5/12 and 5/7 to the last digit.
+      {"5", 65, 66, "", "0.4166666666666667"},
+      {"5", 44, 43, "", "0.7142857142857143"},
+      {"25.4 mm", 65, 65, "", "1"},
+      {"1 mi", 65, 65, "", "63360"},
       // A plain number without units counts in the units shown.
       {"2", 32, 65, "0.00 u", "2.00 in."},
       // 252 keeps the unit the value came in; 32 does too but shows no unit.
