@@ -39,10 +39,7 @@ class DocumentFiles : public EngineTest {
     a->SetText("Tab\tand \"quotes\" <here>");
     a->SetStyle("Text Only");
     auto b = rect(4, 1, 5, 3);
-    window->Select(a, api::kSelectAdd);
-    window->Select(b, api::kSelectAdd);
-    window->Group();
-    auto g = window->Selection()->Item(1);
+    auto g = groupOf({a, b});
     g->AddNamedRow(api::section::Prop, "Height", 3);
     set(g, "Prop.Height", "Height");
     set(g, "Prop.Height.Format", "\"0.### u\"");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "host/api/Application.h"
@@ -44,6 +45,13 @@ class EngineTest : public ::testing::Test {
 
   api::ShapePtr rect(double x1, double y1, double x2, double y2) {
     return page->DrawRectangle(x1, y1, x2, y2);
+  }
+  // Groups the members in the window; the new group.
+  api::ShapePtr groupOf(std::initializer_list<api::ShapePtr> members) {
+    window->DeselectAll();
+    for (const auto& member : members) window->Select(member, api::kSelectAdd);
+    window->Group();
+    return window->Selection()->Item(1);
   }
   double value(const api::ShapePtr& shape, const std::string& cell) {
     return shape->Cells(cell)->ResultIU();

@@ -7,20 +7,12 @@ namespace {
 
 using api::ErrorCode;
 
-class Groups : public EngineTest {
- protected:
-  api::ShapePtr group(std::initializer_list<api::ShapePtr> members) {
-    window->DeselectAll();
-    for (const auto& member : members) window->Select(member, api::kSelectAdd);
-    window->Group();
-    return window->Selection()->Item(1);
-  }
-};
+class Groups : public EngineTest {};
 
 TEST_F(Groups, TheGroupBoxesItsMembersWhichKeepTheirPlacesInItsCoordinates) {
   auto a = rect(1, 1, 3, 2);
   auto b = rect(4, 3, 5, 5);
-  auto g = group({b, a});
+  auto g = groupOf({b, a});
   EXPECT_EQ(window->Selection()->Count(), 1);
   EXPECT_EQ(page->Shapes()->Count(), 1);
   EXPECT_EQ(g->Shapes()->Item(1)->Key(), a->Key());
@@ -56,7 +48,7 @@ TEST_F(Groups, RotatedAndOffCentreMembersCountWithTheirTurnedCorners) {
     SCOPED_TRACE(c.angle);
     auto a = rect(4, 4.5, 6, 5.5);
     set(a, "Angle", c.angle);
-    auto g = group({a});
+    auto g = groupOf({a});
     EXPECT_NEAR(value(g, "Width"), c.width, 1e-9);
     EXPECT_NEAR(value(g, "Height"), c.height, 1e-9);
     EXPECT_NEAR(value(g, "PinX"), 5, 1e-9);
@@ -67,7 +59,7 @@ TEST_F(Groups, RotatedAndOffCentreMembersCountWithTheirTurnedCorners) {
   set(pinned, "LocPinX", "Width*0");
   set(pinned, "LocPinY", "Height*0");
   set(pinned, "FlipX", "TRUE");
-  auto g = group({pinned});
+  auto g = groupOf({pinned});
   EXPECT_DOUBLE_EQ(value(g, "PinX"), 0);
   EXPECT_DOUBLE_EQ(value(g, "PinY"), 1);
   EXPECT_DOUBLE_EQ(value(pinned, "PinX"), 2);
@@ -77,7 +69,7 @@ TEST_F(Groups, GuardedMemberCellsKeepTheirFormulas) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(2, 0, 3, 1);
   set(a, "Width", "GUARD(1 in)");
-  auto g = group({a, b});
+  auto g = groupOf({a, b});
   EXPECT_EQ(formula(a, "Width"), "GUARD(1 in)");
   EXPECT_EQ(formula(a, "Height"), g->Name() + "!Height*1");
   g->ResizeAsUser(6, 2);
@@ -90,7 +82,7 @@ TEST_F(Groups, GroupingNeedsShapesOfOneParent) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(2, 0, 3, 1);
   auto c = rect(4, 0, 5, 1);
-  group({a, b});
+  groupOf({a, b});
   window->Select(c, api::kSelectAdd);
   window->Select(a, api::kSelectAdd);
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, window->Group());
@@ -101,8 +93,8 @@ TEST_F(Groups, GroupsNestAndSelectionsMayHoldMembers) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(2, 0, 3, 1);
   auto c = rect(4, 0, 5, 1);
-  auto outer = group({a, b, c});
-  auto inner = group({b, c});
+  auto outer = groupOf({a, b, c});
+  auto inner = groupOf({b, c});
   EXPECT_EQ(inner->Parent()->Key(), outer->Key());
   EXPECT_EQ(outer->Shapes()->Count(), 2);
   EXPECT_EQ(outer->Shapes()->Item(2)->Key(), inner->Key());
@@ -130,7 +122,7 @@ TEST_F(Groups, UserResizeAndMoveSkipGuardedCells) {
 TEST_F(Groups, ASizePropertyAndTheGroupsSizeFollowEachOther) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(2, 0, 3, 1);
-  auto g = group({a, b});
+  auto g = groupOf({a, b});
   g->AddNamedRow(api::section::Prop, "Height", 0);
   set(g, "Prop.Height", "Height");
   g->AddNamedRow(api::section::User, "Calculate_Height", 0);

@@ -76,10 +76,7 @@ TEST_F(Shapes, NewShapesGoOnTopAndOrderChangesWithinTheParent) {
   c->SendToBack();
   EXPECT_EQ(namesOf(page->Shapes()), (std::vector{c->Name(), b->Name(), a->Name()}));
 
-  window->Select(b, api::kSelectAdd);
-  window->Select(c, api::kSelectAdd);
-  window->Group();
-  auto group = window->Selection()->Item(1);
+  auto group = groupOf({b, c});
   EXPECT_EQ(namesOf(page->Shapes()), (std::vector{a->Name(), group->Name()}));
   EXPECT_EQ(namesOf(group->Shapes()), (std::vector{c->Name(), b->Name()}));
   c->BringToFront();
@@ -125,10 +122,7 @@ TEST_F(Shapes, DuplicateCopiesEverySectionRowAndFormulaAndSelectsTheCopy) {
 TEST_F(Shapes, DuplicateInsideAGroupJoinsTheGroup) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(3, 0, 4, 1);
-  window->Select(a, api::kSelectAdd);
-  window->Select(b, api::kSelectAdd);
-  window->Group();
-  auto group = window->Selection()->Item(1);
+  auto group = groupOf({a, b});
 
   auto copy = a->Duplicate();
   ASSERT_TRUE(copy->Parent());
@@ -146,10 +140,7 @@ TEST_F(Shapes, DuplicateInsideAGroupJoinsTheGroup) {
 TEST_F(Shapes, ACopiedGroupsMembersFollowTheCopy) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(3, 0, 4, 1);
-  window->Select(a, api::kSelectAdd);
-  window->Select(b, api::kSelectAdd);
-  window->Group();
-  auto group = window->Selection()->Item(1);
+  auto group = groupOf({a, b});
   auto copy = group->Duplicate();
   auto copiedMember = copy->Shapes()->Item(1);
   EXPECT_EQ(formula(copiedMember, "Width"), copy->Name() + "!Width*0.25");
@@ -162,10 +153,7 @@ TEST_F(Shapes, ACopiedGroupsMembersFollowTheCopy) {
 TEST_F(Shapes, DeletingAGroupDeletesItsMembers) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(3, 0, 4, 1);
-  window->Select(a, api::kSelectAdd);
-  window->Select(b, api::kSelectAdd);
-  window->Group();
-  auto group = window->Selection()->Item(1);
+  auto group = groupOf({a, b});
   b->Delete();
   EXPECT_EQ(group->Shapes()->Count(), 1);
   group->Delete();
