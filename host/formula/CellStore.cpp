@@ -71,6 +71,11 @@ struct CellStore::Impl final : Effects {
   // Keyed by each one's own text.
   std::unordered_map<std::string_view, std::shared_ptr<const PreparedFormula>> prepared;
   std::vector<CellId> targets;  // the cells a formula being written names
+  struct Visit {
+    std::uint32_t index;  // order of visiting, 0 before
+    std::uint32_t low;    // lowest index reachable while open
+  };
+  std::vector<Visit> walk;  // recalculateAll's work space
 
   // While a formula runs.
   CellId current = kNoCell;
@@ -174,12 +179,93 @@ struct CellStore::Impl final : Effects {
     ++recalculation;
     evaluations = 0;
     std::vector<CellId> changed;
-    for (int i = 0; i < kMaxPasses && !seeds.empty(); ++i) {
+    runPasses(std::move(seeds), changed, kMaxPasses);
+  }
+
+  // Computes every cell that has a formula, then goes on as recalculate() does.
+  void recalculateAll() {
+    ++recalculation;
+    evaluations = 0;
+    std::vector<CellId> changed;
+    computeAllInOrder(changed);
+    runPasses(applySetf(), changed, kMaxPasses - 1);
+  }
+
+  void runPasses(std::vector<CellId> seeds, std::vector<CellId>& changed, int passes) {
+    for (int i = 0; i < passes && !seeds.empty(); ++i) {
       runPass(seeds, changed);
       seeds = applySetf();
     }
     setfQueue.clear();
     if (!changed.empty()) env.changed(changed);
+  }
+
+  bool hasFormula(CellId cell) const { return states[cell].alive && programs[cell].formula; }
+
+  // Tarjan's walk over the cells each formula names: it closes every cell, or every cycle, after
+  // all it depends on, so computing them as they close is a dependency order, with no
+  // dependents to follow and no sorting. A cycle's cells get #CIRC!.
+  void computeAllInOrder(std::vector<CellId>& changed) {
+    constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
+    walk.assign(values.size(), {0, 0});
+    std::uint32_t counter = 0;
+    std::vector<std::pair<CellId, std::size_t>> path;  // cells being walked, next precedent
+    std::vector<CellId> open;                          // walked and not yet closed
+    auto enter = [&](CellId cell) {
+      walk[cell] = {++counter, counter};
+      path.emplace_back(cell, 0);
+      open.push_back(cell);
+    };
+    for (CellId root = 0; root < values.size(); ++root) {
+      if (walk[root].index != 0 || !hasFormula(root)) continue;
+      enter(root);
+      while (!path.empty()) {
+        auto& [cell, next] = path.back();
+        const std::vector<CellId>& precedents = programs[cell].cells;
+        if (next < precedents.size()) {
+          const CellId p = precedents[next++];
+          if (!hasFormula(p)) continue;
+          if (walk[p].index == 0) {
+            enter(p);
+          } else if (walk[p].low != kClosed) {
+            walk[cell].low = std::min(walk[cell].low, walk[p].index);
+          }
+          continue;
+        }
+        const CellId top = cell;
+        path.pop_back();
+        if (!path.empty()) {
+          Visit& parent = walk[path.back().first];
+          parent.low = std::min(parent.low, walk[top].low);
+        }
+        if (walk[top].low == walk[top].index) close(top, open, changed);
+      }
+    }
+  }
+
+  // Takes the cells up to `root` off the open list and computes them.
+  void close(CellId root, std::vector<CellId>& open, std::vector<CellId>& changed) {
+    const bool cycle = open.back() != root || refersToItself(root);
+    CellId member;
+    do {
+      member = open.back();
+      open.pop_back();
+      walk[member].low = 0xFFFFFFFFu;
+      if (states[member].event) continue;
+      ++evaluations;
+      if (cycle ? setCycle(member) : evaluate(member)) report(member, changed);
+    } while (member != root);
+  }
+
+  bool refersToItself(CellId cell) const {
+    const std::vector<CellId>& cells = programs[cell].cells;
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+  }
+
+  void report(CellId cell, std::vector<CellId>& changed) {
+    if (reported[cell] == recalculation) return;
+    reported[cell] = recalculation;
+    changed.push_back(cell);
   }
 
   void runPass(std::vector<CellId>& seeds, std::vector<CellId>& changed) {
@@ -193,10 +279,7 @@ struct CellStore::Impl final : Effects {
       ++evaluations;
       if (!(step.cycle ? setCycle(cell) : evaluate(cell))) continue;
       for (CellId d : graph.dependents(cell)) needed[d] = pass;
-      if (reported[cell] != recalculation) {
-        reported[cell] = recalculation;
-        changed.push_back(cell);
-      }
+      report(cell, changed);
     }
   }
 
@@ -383,6 +466,15 @@ void CellStore::endBatch() {
   m_impl->prepared.clear();
   if (m_impl->pending.empty()) return;
   m_impl->recalculate(std::exchange(m_impl->pending, {}));
+}
+
+void CellStore::endBatchComputingAll() {
+  if (m_impl->batchDepth != 1)
+    throw std::logic_error("endBatchComputingAll outside the outer batch");
+  m_impl->batchDepth = 0;
+  m_impl->prepared.clear();
+  m_impl->pending.clear();
+  m_impl->recalculateAll();
 }
 
 std::size_t CellStore::evaluationCount() const {

@@ -81,6 +81,9 @@ class CellStore {
   // Between beginBatch and endBatch writes do not recalculate; endBatch recalculates once.
   void beginBatch();
   void endBatch();
+  // Ends the outermost batch, computing every cell that has a formula, each once and after the
+  // cells it names, as a document just built needs.
+  void endBatchComputingAll();
 
   // Cells evaluated by the last recalculation, its SETF passes included.
   std::size_t evaluationCount() const;

@@ -113,7 +113,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
                "the formula \"" + std::string(pending.formula) + "\" is refused: " + error.what());
       }
     }
-    store.endBatch();
+    store.endBatchComputingAll();
   }
 
  private:

@@ -157,6 +157,35 @@ TEST(CellStoreTest, ABatchResolvesForwardAndRecalculatesOnceAtTheEnd) {
   EXPECT_THROW(doc.store.endBatch(), std::logic_error);
 }
 
+TEST(CellStoreTest, ABatchThatBuiltADocumentComputesEveryCellOnceInOrder) {
+  FakeDocument doc;
+  constexpr int kChain = 100000;  // deep enough that a recursive walk would overflow the stack
+  std::vector<CellId> chain;
+  for (int i = 0; i < kChain; ++i) chain.push_back(doc.cell("S", "X" + std::to_string(i)));
+  for (const char* name : {"A", "B", "Behind", "Self", "Act", "Copy"}) doc.cell("S", name);
+  doc.store.beginBatch();
+  for (int i = kChain - 1; i > 0; --i) {  // dependents before their precedents
+    doc.store.setFormula(chain[i], "X" + std::to_string(i - 1) + " + 1");
+  }
+  doc.set("S", "X0", "1");
+  doc.set("S", "Behind", "A * 2");
+  doc.set("S", "A", "B + 1");
+  doc.set("S", "B", "A + 1");
+  doc.set("S", "Self", "Self + 1");
+  doc.set("S", "Act", "DOCMD(1) + 5");
+  doc.store.setEventCell(doc.cell("S", "Act"), true);
+  doc.set("S", "Copy", "SETF(\"X0\", 7)");
+  doc.store.endBatchComputingAll();
+
+  EXPECT_EQ(doc.store.value(chain.back()).number, kChain + 6);  // after the SETF pass
+  for (const char* name : {"A", "B", "Behind", "Self"}) {
+    EXPECT_EQ(doc.value("S", name).error, ErrorKind::Circ) << name;
+  }
+  EXPECT_EQ(doc.number("S", "Act"), 0);  // event cells wait for their trigger
+  EXPECT_TRUE(doc.commands.empty());
+  EXPECT_THROW(doc.store.endBatchComputingAll(), std::logic_error);
+}
+
 TEST(CellStoreTest, EventCellsRunOnlyWhenTriggered) {
   FakeDocument doc;
   const CellId action = doc.cell("G", "Actions.Action");
