@@ -18,12 +18,6 @@ namespace {
 // SETF writes feed back into the recalculation at most this often per change.
 constexpr int kMaxPasses = 8;
 
-// Where a formula names another shape: the shape part of a reference in the text.
-struct ShapeSpan {
-  std::uint32_t position;
-  std::uint32_t length;
-};
-
 struct CellState {
   bool alive = true;
   bool guarded = false;
@@ -35,8 +29,9 @@ struct Command {
   std::vector<Value> args;
 };
 
-// A cell's formula: its code, shared by every cell whose formula is written the same way,
-// and the cells its references name.
+// A cell's formula: its code, shared by every cell whose formula is written the same way.
+// The cells its references name are the cell's precedents in the graph, unless two of the
+// references name one cell in different ways: then the program keeps them itself.
 struct Program {
   std::shared_ptr<const PreparedFormula> formula;
   std::vector<CellId> cells;
@@ -58,10 +53,13 @@ struct CellStore::Impl final : Effects {
   CellValues values;
   std::vector<Program> programs;
   std::vector<std::shared_ptr<const std::string>> formulas;  // shared while written alike
-  std::vector<std::vector<ShapeSpan>> shapeSpans;
+  // Where a renamed shape's name was rewritten; otherwise the formula's own spans hold.
+  std::vector<std::vector<ShapeSpan>> renamedSpans;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
   std::vector<std::uint32_t> reported;  // == recalculation: already in `changed`
+  std::vector<std::uint32_t> marks;     // == markStamp: among the cells being looked at
+  std::uint32_t markStamp = 0;
   std::uint32_t pass = 0;
   std::uint32_t recalculation = 0;
   std::size_t evaluations = 0;
@@ -100,10 +98,11 @@ struct CellStore::Impl final : Effects {
     values.reserve(n);
     programs.reserve(n);
     formulas.reserve(n);
-    shapeSpans.reserve(n);
+    renamedSpans.reserve(n);
     states.reserve(n);
     needed.reserve(n);
     reported.reserve(n);
+    marks.reserve(n);
     graph.reserve(n);
   }
 
@@ -113,10 +112,11 @@ struct CellStore::Impl final : Effects {
     values.add(count);
     programs.resize(size);
     formulas.resize(size);
-    shapeSpans.resize(size);
+    renamedSpans.resize(size);
     states.resize(size);
     needed.resize(size, 0);
     reported.resize(size, 0);
+    marks.resize(size, 0);
     graph.addCells(count);
     return first;
   }
@@ -129,18 +129,45 @@ struct CellStore::Impl final : Effects {
     }
     std::shared_ptr<const PreparedFormula> formula = prepare(universal);
     resolve(cell, formula->refs);
-    std::vector<ShapeSpan> spans;
-    for (const Reference& ref : formula->refs) {
-      if (ref.shapeLength) spans.push_back({ref.position, ref.shapeLength});
-    }
-    std::vector<CellId> precedents = targets;
-    std::sort(precedents.begin(), precedents.end());
-    precedents.erase(std::unique(precedents.begin(), precedents.end()), precedents.end());
+    std::vector<CellId> aliased;  // the references as the code numbers them, if not distinct
+    std::vector<CellId> precedents = distinctTargets(aliased);
     graph.setPrecedents(cell, std::move(precedents));
     formulas[cell] = std::shared_ptr<const std::string>(formula, &formula->text);
-    shapeSpans[cell] = std::move(spans);
+    renamedSpans[cell].clear();
     states[cell].guarded = formula->guarded;
-    programs[cell] = Program{std::move(formula), targets};
+    programs[cell] = Program{std::move(formula), std::move(aliased)};
+  }
+
+  // The cells in `targets`, each once; when some came twice, `aliased` takes them all.
+  std::vector<CellId> distinctTargets(std::vector<CellId>& aliased) {
+    ++markStamp;
+    bool repeated = false;
+    for (CellId target : targets) {
+      repeated = repeated || marks[target] == markStamp;
+      marks[target] = markStamp;
+    }
+    if (!repeated) return targets;
+    aliased = targets;
+    std::vector<CellId> distinct;
+    ++markStamp;
+    for (CellId target : targets) {
+      if (marks[target] == markStamp) continue;
+      marks[target] = markStamp;
+      distinct.push_back(target);
+    }
+    return distinct;
+  }
+
+  // The cells the code's references name, by their number.
+  const CellId* operands(CellId cell) const {
+    const Program& program = programs[cell];
+    return program.cells.empty() ? graph.precedents(cell).data() : program.cells.data();
+  }
+
+  const std::vector<ShapeSpan>& spansOf(CellId cell) const {
+    static const std::vector<ShapeSpan> none;
+    if (!renamedSpans[cell].empty()) return renamedSpans[cell];
+    return programs[cell].formula ? programs[cell].formula->shapeSpans : none;
   }
 
   // The formula prepared, from the batch's cache when it has been written before.
@@ -221,7 +248,7 @@ struct CellStore::Impl final : Effects {
       enter(root);
       while (!path.empty()) {
         auto& [cell, next] = path.back();
-        const std::vector<CellId>& precedents = programs[cell].cells;
+        const std::vector<CellId>& precedents = graph.precedents(cell);
         if (next < precedents.size()) {
           const CellId p = precedents[next++];
           if (!hasFormula(p)) continue;
@@ -258,7 +285,7 @@ struct CellStore::Impl final : Effects {
   }
 
   bool refersToItself(CellId cell) const {
-    const std::vector<CellId>& cells = programs[cell].cells;
+    const std::vector<CellId>& cells = graph.precedents(cell);
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
   }
 
@@ -287,8 +314,7 @@ struct CellStore::Impl final : Effects {
   bool evaluate(CellId cell) {
     current = cell;
     const Program& program = programs[cell];
-    const bool changed =
-        evaluator.update(program.code(), program.cells.data(), values, cell, *this);
+    const bool changed = evaluator.update(program.code(), operands(cell), values, cell, *this);
     current = kNoCell;
     return changed;
   }
@@ -332,7 +358,7 @@ struct CellStore::Impl final : Effects {
     checkAlive(cell);
     triggering = true;
     current = cell;
-    evaluator.execute(programs[cell].code(), programs[cell].cells.data(), values, *this);
+    evaluator.execute(programs[cell].code(), operands(cell), values, *this);
     current = kNoCell;
     triggering = false;
     std::vector<Command> done = std::exchange(commands, {});
@@ -349,14 +375,14 @@ struct CellStore::Impl final : Effects {
     values.set(cell, Value::fromError(ErrorKind::Ref));
     programs[cell] = Program{};
     formulas[cell].reset();
-    shapeSpans[cell].clear();
+    renamedSpans[cell].clear();
     schedule(std::move(dependents));
   }
 
   void renameShape(std::string_view oldName, std::string_view newName) {
     const std::string replacement = quotedShapeName(newName);
     for (CellId cell = 0; cell < values.size(); ++cell) {
-      if (!shapeSpans[cell].empty()) renameIn(cell, oldName, replacement);
+      if (!spansOf(cell).empty()) renameIn(cell, oldName, replacement);
     }
   }
 
@@ -365,16 +391,17 @@ struct CellStore::Impl final : Effects {
     for (CellId cell : cells) check(cell);
     const std::string replacement = quotedShapeName(newName);
     for (CellId cell : cells) {
-      if (!shapeSpans[cell].empty()) renameIn(cell, oldName, replacement);
+      if (!spansOf(cell).empty()) renameIn(cell, oldName, replacement);
     }
   }
 
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
     const std::string& text = formulaOf(cell);
+    std::vector<ShapeSpan> spans = spansOf(cell);
     std::string out;
     std::size_t copied = 0;
     std::int64_t shift = 0;  // how far the text after the last replacement moved
-    for (ShapeSpan& span : shapeSpans[cell]) {
+    for (ShapeSpan& span : spans) {
       const std::string_view written = std::string_view(text).substr(span.position, span.length);
       const auto moved = static_cast<std::uint32_t>(span.position + shift);
       if (equalsIgnoreCase(unquotedShapeName(written), oldName)) {
@@ -389,6 +416,7 @@ struct CellStore::Impl final : Effects {
     if (copied == 0) return;
     out.append(text, copied);
     formulas[cell] = std::make_shared<const std::string>(std::move(out));
+    renamedSpans[cell] = std::move(spans);
   }
 };
 

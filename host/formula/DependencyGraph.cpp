@@ -36,28 +36,46 @@ void DependencyGraph::reserve(std::size_t cells) {
   m_state.reserve(cells);
 }
 
+// Edges that stay are left alone; marks tell which of the old and new precedents the other has.
 void DependencyGraph::setPrecedents(CellId cell, std::vector<CellId> precedents) {
   std::vector<CellId>& old = m_precedents[cell];
   if (old == precedents) return;
-  for (CellId p : old) {
-    if (!std::binary_search(precedents.begin(), precedents.end(), p)) {
-      eraseOne(m_dependents[p], cell);
+  if (old.empty()) {
+    link(cell, precedents);
+  } else {
+    ++m_stamp;
+    for (CellId p : precedents) m_mark[p] = m_stamp;
+    std::vector<CellId> gone;
+    for (CellId p : old) {
+      if (m_mark[p] != m_stamp) gone.push_back(p);
     }
-  }
-  for (CellId p : precedents) {
-    if (!std::binary_search(old.begin(), old.end(), p)) m_dependents[p].push_back(cell);
+    ++m_stamp;
+    for (CellId p : old) m_mark[p] = m_stamp;
+    std::vector<CellId> added;
+    for (CellId p : precedents) {
+      if (m_mark[p] != m_stamp) added.push_back(p);
+    }
+    unlink(cell, gone);
+    link(cell, added);
   }
   old = std::move(precedents);
   ++m_version;
 }
 
+void DependencyGraph::link(CellId cell, std::span<const CellId> precedents) {
+  for (CellId p : precedents) {
+    std::vector<CellId>& dependents = m_dependents[p];
+    if (dependents.empty()) dependents.reserve(4);  // most cells have a few
+    dependents.push_back(cell);
+  }
+}
+
+void DependencyGraph::unlink(CellId cell, std::span<const CellId> precedents) {
+  for (CellId p : precedents) eraseOne(m_dependents[p], cell);
+}
+
 void DependencyGraph::detach(CellId cell) {
   setPrecedents(cell, {});
-  for (CellId d : m_dependents[cell]) {
-    std::vector<CellId>& p = m_precedents[d];
-    const auto it = std::lower_bound(p.begin(), p.end(), cell);
-    if (it != p.end() && *it == cell) p.erase(it);
-  }
   m_dependents[cell].clear();
   ++m_version;
 }
@@ -183,7 +201,7 @@ void DependencyGraph::strongConnect(CellId root, std::vector<std::vector<CellId>
 
 bool DependencyGraph::refersToItself(CellId cell) const {
   const std::vector<CellId>& p = m_precedents[cell];
-  return std::binary_search(p.begin(), p.end(), cell);
+  return std::find(p.begin(), p.end(), cell) != p.end();
 }
 
 }  // namespace dvn::formula

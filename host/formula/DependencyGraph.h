@@ -22,10 +22,12 @@ class DependencyGraph {
  public:
   void addCells(std::size_t count);
   void reserve(std::size_t cells);
-  // Replaces the cells that `cell` refers to (sorted, each once).
+  // Replaces the cells that `cell` refers to (each once, in any order; the order is kept).
   void setPrecedents(CellId cell, std::vector<CellId> precedents);
-  // Takes a removed cell out of the graph.
+  // Takes a removed cell out of the graph: it refers to nothing and nothing follows it. The
+  // cells that refer to it keep it among their precedents, in its place.
   void detach(CellId cell);
+  const std::vector<CellId>& precedents(CellId cell) const { return m_precedents[cell]; }
   const std::vector<CellId>& dependents(CellId cell) const { return m_dependents[cell]; }
 
   std::span<const Step> order(std::span<const CellId> seeds);
@@ -36,6 +38,8 @@ class DependencyGraph {
   void orderCycles();
   void strongConnect(CellId root, std::vector<std::vector<CellId>>& components);
   bool refersToItself(CellId cell) const;
+  void link(CellId cell, std::span<const CellId> precedents);
+  void unlink(CellId cell, std::span<const CellId> precedents);
 
   std::vector<std::vector<CellId>> m_precedents;
   std::vector<std::vector<CellId>> m_dependents;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,20 @@
 
 namespace dvn::formula {
 
+// Where a formula names another shape: the shape part of a reference in the text.
+struct ShapeSpan {
+  std::uint32_t position;
+  std::uint32_t length;
+};
+
 // A formula parsed and compiled once, its references not bound to cells: where the code
-// names a cell it holds the index of the reference.
+// names a cell it holds the index of the reference in `refs`. References that name the same
+// cell, in any letter case, are one reference there, in the order they first appear.
 struct PreparedFormula {
   std::string text;  // as written
   std::vector<Reference> refs;
-  bool guarded = false;  // the formula calls GUARD
+  std::vector<ShapeSpan> shapeSpans;  // of every reference that names a shape, in text order
+  bool guarded = false;               // the formula calls GUARD
   Code code;
 };
 

@@ -143,6 +143,30 @@ TEST(CellStoreTest, RenamingAShapeRewritesTheFormulasThatNameIt) {
   EXPECT_EQ(doc.number("S", "C"), 34);
 }
 
+TEST(CellStoreTest, ACellNamedSeveralWaysInOneFormulaIsOnePrecedent) {
+  FakeDocument doc;
+  doc.alias("T", "Size", "X");
+  doc.set("T", "X", "2");
+  doc.set("T", "Y", "10");
+  // The same cell in other letter cases, through another shape's name and through an alias.
+  doc.set("S", "A", "T!X * 100 + t!x + T!Y + T!Size");
+  doc.set("T", "Z", "X + x + T!X + Y");
+  EXPECT_EQ(doc.number("S", "A"), 214);
+  EXPECT_EQ(doc.number("T", "Z"), 16);
+
+  doc.set("T", "X", "3");
+  EXPECT_EQ(doc.number("S", "A"), 316);
+  EXPECT_EQ(doc.number("T", "Z"), 19);
+  EXPECT_EQ(doc.store.evaluationCount(), 3u);  // X, A and Z once each
+
+  doc.renameShape("T", "U");
+  EXPECT_EQ(doc.store.formula(doc.cell("S", "A")), "U!X * 100 + U!x + U!Y + U!Size");
+  EXPECT_EQ(doc.store.formula(doc.cell("U", "Z")), "X + x + U!X + Y");
+  doc.store.remove(doc.cell("U", "X"));
+  EXPECT_EQ(doc.value("S", "A").error, ErrorKind::Ref);
+  EXPECT_EQ(doc.value("U", "Z").error, ErrorKind::Ref);
+}
+
 TEST(CellStoreTest, ABatchResolvesForwardAndRecalculatesOnceAtTheEnd) {
   FakeDocument doc;
   for (const char* name : {"A", "B"}) doc.cell("S", name);
