@@ -17,6 +17,8 @@ namespace {
 
 // SETF writes feed back into the recalculation at most this often per change.
 constexpr int kMaxPasses = 8;
+// Cells the arrays hold beyond those added, so that adding a few costs no reallocation.
+constexpr std::size_t kGrowth = 1024;
 
 struct CellState {
   bool alive = true;
@@ -50,6 +52,7 @@ struct CellStore::Impl final : Effects {
   Environment& env;
   Evaluator evaluator;
   DependencyGraph graph;
+  std::size_t cellCount = 0;  // cells added; the arrays below hold more, ready to be added
   CellValues values;
   std::vector<Program> programs;
   std::vector<std::shared_ptr<const std::string>> formulas;  // shared while written alike
@@ -68,7 +71,8 @@ struct CellStore::Impl final : Effects {
   // During a batch: the formulas written so far, so that a text is parsed and compiled once.
   // Keyed by each one's own text.
   std::unordered_map<std::string_view, std::shared_ptr<const PreparedFormula>> prepared;
-  std::vector<CellId> targets;  // the cells a formula being written names
+  std::vector<CellId> targets;   // the cells a formula being written names
+  std::vector<CellId> distinct;  // the same, each once, when one came twice
   struct Visit {
     std::uint32_t index;  // order of visiting, 0 before
     std::uint32_t low;    // lowest index reachable while open
@@ -82,7 +86,7 @@ struct CellStore::Impl final : Effects {
   std::vector<Command> commands;
 
   void check(CellId cell) const {
-    if (cell >= values.size()) throw std::out_of_range("no cell " + std::to_string(cell));
+    if (cell >= cellCount) throw std::out_of_range("no cell " + std::to_string(cell));
   }
   void checkAlive(CellId cell) const {
     check(cell);
@@ -95,6 +99,7 @@ struct CellStore::Impl final : Effects {
   }
 
   void reserve(std::size_t n) {
+    n += kGrowth;
     values.reserve(n);
     programs.reserve(n);
     formulas.reserve(n);
@@ -106,10 +111,17 @@ struct CellStore::Impl final : Effects {
     graph.reserve(n);
   }
 
+  // The per-cell arrays grow a chunk at a time, ahead of the cells added.
   CellId add(std::size_t count) {
-    const CellId first = static_cast<CellId>(values.size());
-    const std::size_t size = values.size() + count;
-    values.add(count);
+    const auto first = static_cast<CellId>(cellCount);
+    cellCount += count;
+    if (cellCount > values.size()) grow(cellCount + kGrowth);
+    return first;
+  }
+
+  void grow(std::size_t size) {
+    graph.addCells(size - values.size());
+    values.add(size - values.size());
     programs.resize(size);
     formulas.resize(size);
     renamedSpans.resize(size);
@@ -117,8 +129,6 @@ struct CellStore::Impl final : Effects {
     needed.resize(size, 0);
     reported.resize(size, 0);
     marks.resize(size, 0);
-    graph.addCells(count);
-    return first;
   }
 
   // Parses, resolves and stores a formula; nothing changes when it throws.
@@ -128,10 +138,9 @@ struct CellStore::Impl final : Effects {
       throw GuardedError("the cell's formula is guarded; only a forced write replaces it");
     }
     std::shared_ptr<const PreparedFormula> formula = prepare(universal);
-    resolve(cell, formula->refs);
+    resolve(cell, *formula);
     std::vector<CellId> aliased;  // the references as the code numbers them, if not distinct
-    std::vector<CellId> precedents = distinctTargets(aliased);
-    graph.setPrecedents(cell, std::move(precedents));
+    graph.setPrecedents(cell, distinctTargets(aliased));
     formulas[cell] = std::shared_ptr<const std::string>(formula, &formula->text);
     renamedSpans[cell].clear();
     states[cell].guarded = formula->guarded;
@@ -139,7 +148,7 @@ struct CellStore::Impl final : Effects {
   }
 
   // The cells in `targets`, each once; when some came twice, `aliased` takes them all.
-  std::vector<CellId> distinctTargets(std::vector<CellId>& aliased) {
+  std::span<const CellId> distinctTargets(std::vector<CellId>& aliased) {
     ++markStamp;
     bool repeated = false;
     for (CellId target : targets) {
@@ -148,7 +157,7 @@ struct CellStore::Impl final : Effects {
     }
     if (!repeated) return targets;
     aliased = targets;
-    std::vector<CellId> distinct;
+    distinct.clear();
     ++markStamp;
     for (CellId target : targets) {
       if (marks[target] == markStamp) continue;
@@ -172,20 +181,30 @@ struct CellStore::Impl final : Effects {
 
   // The formula prepared, from the batch's cache when it has been written before.
   std::shared_ptr<const PreparedFormula> prepare(std::string_view universal) {
-    if (batchDepth == 0) return std::make_shared<const PreparedFormula>(prepareFormula(universal));
+    if (batchDepth == 0) return prepareNew(universal);
     auto found = prepared.find(universal);
     if (found != prepared.end()) return found->second;
-    auto formula = std::make_shared<const PreparedFormula>(prepareFormula(universal));
+    auto formula = prepareNew(universal);
     prepared.emplace(formula->text, formula);
     return formula;
   }
 
+  std::shared_ptr<const PreparedFormula> prepareNew(std::string_view universal) {
+    auto formula = std::make_shared<PreparedFormula>(prepareFormula(universal));
+    formula->keys.reserve(formula->refs.size());
+    for (const Reference& ref : formula->refs) formula->keys.push_back(env.cellKey(ref.cell));
+    return formula;
+  }
+
   // Fills `targets` with the cells the references name; throws FormulaError for a missing one.
-  void resolve(CellId cell, const std::vector<Reference>& refs) {
+  void resolve(CellId cell, const PreparedFormula& formula) {
     targets.clear();
-    for (const Reference& ref : refs) {
-      const CellId target = env.resolve(cell, ref.shape, ref.cell);
-      if (target == kNoCell || target >= values.size()) {
+    for (std::size_t i = 0; i < formula.refs.size(); ++i) {
+      const Reference& ref = formula.refs[i];
+      const std::uint64_t key = formula.keys[i];
+      const CellId target =
+          key ? env.resolveKey(cell, ref.shape, key) : env.resolve(cell, ref.shape, ref.cell);
+      if (target == kNoCell || target >= cellCount) {
         const std::string name = ref.shape.empty() ? ref.cell : ref.shape + "!" + ref.cell;
         throw FormulaError(ref.position, "no cell '" + name + "'");
       }
@@ -234,7 +253,7 @@ struct CellStore::Impl final : Effects {
   // dependents to follow and no sorting. A cycle's cells get #CIRC!.
   void computeAllInOrder(std::vector<CellId>& changed) {
     constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
-    walk.assign(values.size(), {0, 0});
+    walk.assign(cellCount, {0, 0});
     std::uint32_t counter = 0;
     std::vector<std::pair<CellId, std::size_t>> path;  // cells being walked, next precedent
     std::vector<CellId> open;                          // walked and not yet closed
@@ -243,12 +262,12 @@ struct CellStore::Impl final : Effects {
       path.emplace_back(cell, 0);
       open.push_back(cell);
     };
-    for (CellId root = 0; root < values.size(); ++root) {
+    for (CellId root = 0; root < cellCount; ++root) {
       if (walk[root].index != 0 || !hasFormula(root)) continue;
       enter(root);
       while (!path.empty()) {
         auto& [cell, next] = path.back();
-        const std::vector<CellId>& precedents = graph.precedents(cell);
+        const std::span<const CellId> precedents = graph.precedents(cell);
         if (next < precedents.size()) {
           const CellId p = precedents[next++];
           if (!hasFormula(p)) continue;
@@ -285,7 +304,7 @@ struct CellStore::Impl final : Effects {
   }
 
   bool refersToItself(CellId cell) const {
-    const std::vector<CellId>& cells = graph.precedents(cell);
+    const std::span<const CellId> cells = graph.precedents(cell);
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
   }
 
@@ -342,7 +361,7 @@ struct CellStore::Impl final : Effects {
         bang == std::string_view::npos ? std::string() : unquotedShapeName(name.substr(0, bang));
     const std::string_view cell = bang == std::string_view::npos ? name : name.substr(bang + 1);
     const CellId target = env.resolve(current, shape, cell);
-    if (target == kNoCell || target >= values.size()) return Slot::fail(ErrorKind::Name);
+    if (target == kNoCell || target >= cellCount) return Slot::fail(ErrorKind::Name);
     setfQueue.emplace_back(target, formulaTextOf(value));
     return Slot::num(0);
   }
@@ -381,7 +400,7 @@ struct CellStore::Impl final : Effects {
 
   void renameShape(std::string_view oldName, std::string_view newName) {
     const std::string replacement = quotedShapeName(newName);
-    for (CellId cell = 0; cell < values.size(); ++cell) {
+    for (CellId cell = 0; cell < cellCount; ++cell) {
       if (!spansOf(cell).empty()) renameIn(cell, oldName, replacement);
     }
   }

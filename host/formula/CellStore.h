@@ -40,6 +40,16 @@ class Environment {
   // The cell a reference names, seen from cell `from`. An empty `shape` means from's own shape.
   // Names compare without regard to letter case. kNoCell when there is no such cell.
   virtual CellId resolve(CellId from, std::string_view shape, std::string_view cell) = 0;
+  // A number that stands for a cell name, read once for every formula written the same way;
+  // 0 when the name needs reading each time. resolveKey() then gives what resolve() would.
+  virtual std::uint64_t cellKey(std::string_view cell) {
+    (void)cell;
+    return 0;
+  }
+  virtual CellId resolveKey(CellId from, std::string_view shape, std::uint64_t key) {
+    (void)from, (void)shape, (void)key;
+    return kNoCell;
+  }
   // DOCMD or OPENTEXTWIN ran in a triggered event cell.
   virtual void command(CellId from, std::string_view function, std::span<const Value> args) = 0;
   // After a recalculation: the cells whose value changed.

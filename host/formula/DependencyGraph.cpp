@@ -37,9 +37,9 @@ void DependencyGraph::reserve(std::size_t cells) {
 }
 
 // Edges that stay are left alone; marks tell which of the old and new precedents the other has.
-void DependencyGraph::setPrecedents(CellId cell, std::vector<CellId> precedents) {
-  std::vector<CellId>& old = m_precedents[cell];
-  if (old == precedents) return;
+void DependencyGraph::setPrecedents(CellId cell, std::span<const CellId> precedents) {
+  const std::span<const CellId> old = this->precedents(cell);
+  if (std::equal(old.begin(), old.end(), precedents.begin(), precedents.end())) return;
   if (old.empty()) {
     link(cell, precedents);
   } else {
@@ -58,8 +58,34 @@ void DependencyGraph::setPrecedents(CellId cell, std::vector<CellId> precedents)
     unlink(cell, gone);
     link(cell, added);
   }
-  old = std::move(precedents);
+  store(cell, precedents);
   ++m_version;
+}
+
+void DependencyGraph::store(CellId cell, std::span<const CellId> precedents) {
+  List& list = m_precedents[cell];
+  if (precedents.size() > list.count) {
+    m_unused += list.count;
+    list.offset = static_cast<std::uint32_t>(m_pool.size());
+    m_pool.insert(m_pool.end(), precedents.begin(), precedents.end());
+  } else {
+    std::copy(precedents.begin(), precedents.end(), m_pool.begin() + list.offset);
+    m_unused += list.count - precedents.size();
+  }
+  list.count = static_cast<std::uint32_t>(precedents.size());
+  if (m_unused > 4096 && m_unused > m_pool.size() / 2) compact();
+}
+
+void DependencyGraph::compact() {
+  std::vector<CellId> pool;
+  pool.reserve(m_pool.size() - m_unused);
+  for (List& list : m_precedents) {
+    const auto first = m_pool.begin() + list.offset;
+    list.offset = static_cast<std::uint32_t>(pool.size());
+    pool.insert(pool.end(), first, first + list.count);
+  }
+  m_pool = std::move(pool);
+  m_unused = 0;
 }
 
 void DependencyGraph::link(CellId cell, std::span<const CellId> precedents) {
@@ -75,7 +101,7 @@ void DependencyGraph::unlink(CellId cell, std::span<const CellId> precedents) {
 }
 
 void DependencyGraph::detach(CellId cell) {
-  setPrecedents(cell, {});
+  setPrecedents(cell, std::span<const CellId>{});
   m_dependents[cell].clear();
   ++m_version;
 }
@@ -119,7 +145,7 @@ void DependencyGraph::sortAcyclic() {
   m_stack.clear();
   for (CellId cell : m_affected) {
     std::uint32_t count = 0;
-    for (CellId p : m_precedents[cell]) count += m_mark[p] == m_stamp;
+    for (CellId p : precedents(cell)) count += m_mark[p] == m_stamp;
     m_count[cell] = count;
     if (count == 0) m_stack.push_back(cell);
   }
@@ -200,7 +226,7 @@ void DependencyGraph::strongConnect(CellId root, std::vector<std::vector<CellId>
 }
 
 bool DependencyGraph::refersToItself(CellId cell) const {
-  const std::vector<CellId>& p = m_precedents[cell];
+  const std::span<const CellId> p = precedents(cell);
   return std::find(p.begin(), p.end(), cell) != p.end();
 }
 

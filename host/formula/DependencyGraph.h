@@ -23,11 +23,15 @@ class DependencyGraph {
   void addCells(std::size_t count);
   void reserve(std::size_t cells);
   // Replaces the cells that `cell` refers to (each once, in any order; the order is kept).
-  void setPrecedents(CellId cell, std::vector<CellId> precedents);
+  void setPrecedents(CellId cell, std::span<const CellId> precedents);
   // Takes a removed cell out of the graph: it refers to nothing and nothing follows it. The
   // cells that refer to it keep it among their precedents, in its place.
   void detach(CellId cell);
-  const std::vector<CellId>& precedents(CellId cell) const { return m_precedents[cell]; }
+  // Valid until the next change of precedents.
+  std::span<const CellId> precedents(CellId cell) const {
+    const List list = m_precedents[cell];
+    return {m_pool.data() + list.offset, list.count};
+  }
   const std::vector<CellId>& dependents(CellId cell) const { return m_dependents[cell]; }
 
   std::span<const Step> order(std::span<const CellId> seeds);
@@ -41,7 +45,17 @@ class DependencyGraph {
   void link(CellId cell, std::span<const CellId> precedents);
   void unlink(CellId cell, std::span<const CellId> precedents);
 
-  std::vector<std::vector<CellId>> m_precedents;
+  // Every cell's precedents lie in one pool, a cell's list in one piece; a list that grows
+  // moves to the end, and the pool is compacted when half of it is left behind.
+  struct List {
+    std::uint32_t offset = 0;
+    std::uint32_t count = 0;
+  };
+  void store(CellId cell, std::span<const CellId> precedents);
+  void compact();
+  std::vector<List> m_precedents;
+  std::vector<CellId> m_pool;
+  std::size_t m_unused = 0;  // pool entries no list holds
   std::vector<std::vector<CellId>> m_dependents;
 
   // Work space of order(), one entry per cell.

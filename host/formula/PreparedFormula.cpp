@@ -25,9 +25,25 @@ bool sameName(const Reference& a, const Reference& b) {
   return equalsIgnoreCase(a.shape, b.shape) && equalsIgnoreCase(a.cell, b.cell);
 }
 
+// Formulas with up to this many references compare each with those before; longer ones sort.
+constexpr std::size_t kFewReferences = 8;
+
+std::vector<CellId> fewDistinctSlots(std::vector<Reference>& refs,
+                                     std::vector<Reference>& distinct) {
+  std::vector<CellId> slots(refs.size());
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    std::size_t slot = 0;
+    while (slot < distinct.size() && !sameName(distinct[slot], refs[i])) ++slot;
+    if (slot == distinct.size()) distinct.push_back(std::move(refs[i]));
+    slots[i] = static_cast<CellId>(slot);
+  }
+  return slots;
+}
+
 // The slot of each reference, references naming the same cell sharing theirs; the distinct
 // ones go to `distinct` in the order they first appear.
 std::vector<CellId> distinctSlots(std::vector<Reference>& refs, std::vector<Reference>& distinct) {
+  if (refs.size() <= kFewReferences) return fewDistinctSlots(refs, distinct);
   std::vector<std::uint32_t> order(refs.size());
   std::iota(order.begin(), order.end(), 0u);
   std::stable_sort(order.begin(), order.end(),

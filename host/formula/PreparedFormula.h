@@ -23,6 +23,7 @@ struct ShapeSpan {
 struct PreparedFormula {
   std::string text;  // as written
   std::vector<Reference> refs;
+  std::vector<std::uint64_t> keys;    // the environment's key of each reference's cell name
   std::vector<ShapeSpan> shapeSpans;  // of every reference that names a shape, in text order
   bool guarded = false;               // the formula calls GUARD
   Code code;

@@ -17,6 +17,23 @@
 namespace dvn::io {
 namespace {
 
+// Whether an element or attribute has the name; stops at the first difference, so it never
+// reads past the end of either.
+bool named(const char* name, std::string_view expected) {
+  for (char c : expected) {
+    if (*name++ != c) return false;
+  }
+  return *name == '\0';
+}
+
+// The attribute of that name; a node's few attributes are looked at in place.
+pugi::xml_attribute attributeOf(const pugi::xml_node& node, std::string_view name) {
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+    if (named(a.name(), name)) return a;
+  }
+  return {};
+}
+
 // Walks the parsed tree into a visitor; the first fault throws with its line.
 class TreeReader {
  public:
@@ -24,7 +41,7 @@ class TreeReader {
       : m_source(source), m_visitor(visitor) {}
 
   void document(const pugi::xml_node& root) {
-    if (std::strcmp(root.name(), "drawvane") != 0) fail(root, "not a Drawvane document");
+    if (!named(root.name(), "drawvane")) fail(root, "not a Drawvane document");
     int version = intAttribute(root, "version");
     if (version > kFormatVersion) {
       fail(root, "written by a newer version of Drawvane (file format " + std::to_string(version) +
@@ -69,7 +86,7 @@ class TreeReader {
   }
 
   pugi::xml_attribute required(const pugi::xml_node& node, const char* name) const {
-    pugi::xml_attribute attribute = node.attribute(name);
+    pugi::xml_attribute attribute = attributeOf(node, name);
     if (!attribute) {
       fail(node, "<" + std::string(node.name()) + "> lacks the attribute " + name);
     }
@@ -81,7 +98,7 @@ class TreeReader {
   }
 
   int optionalInt(const pugi::xml_node& node, const char* name) const {
-    pugi::xml_attribute attribute = node.attribute(name);
+    pugi::xml_attribute attribute = attributeOf(node, name);
     return attribute ? toInt(node, attribute.value(), name) : 0;
   }
 
@@ -111,7 +128,7 @@ class TreeReader {
 
   void shapes(const pugi::xml_node& parent) {
     for (pugi::xml_node child : parent.children()) {
-      if (std::strcmp(child.name(), "shape") != 0) unexpected(child);
+      if (!named(child.name(), "shape")) unexpected(child);
       shape(child);
     }
     m_visitor.endContainer();
@@ -124,17 +141,17 @@ class TreeReader {
     header.name = required(node, "name").value();
     header.group = shapeType(node);
     header.oneD = flag(node, "oned");
-    header.style = node.attribute("style").value();
-    header.text = node.attribute("text").value();
+    header.style = attributeOf(node, "style").value();
+    header.text = attributeOf(node, "text").value();
     header.offset = offset(node);
     m_visitor.beginShape(header);
     for (pugi::xml_node child : node.children()) {
       const char* name = child.name();
-      if (std::strcmp(name, "cell") == 0) {
+      if (named(name, "cell")) {
         m_visitor.cell(required(child, "n").value(), required(child, "f").value(), offset(child));
-      } else if (std::strcmp(name, "section") == 0) {
+      } else if (named(name, "section")) {
         section(child);
-      } else if (std::strcmp(name, "shape") == 0) {
+      } else if (named(name, "shape")) {
         if (!header.group) fail(child, "a shape that is not a group holds shapes");
         shape(child);
       } else {
@@ -145,7 +162,7 @@ class TreeReader {
   }
 
   bool shapeType(const pugi::xml_node& node) const {
-    std::string_view type = node.attribute("type").value();
+    std::string_view type = attributeOf(node, "type").value();
     if (type.empty() || type == "shape") return false;
     if (type == "group") return true;
     fail(node, "unknown shape type \"" + std::string(type) + "\"");
@@ -154,10 +171,11 @@ class TreeReader {
   void section(const pugi::xml_node& node) {
     m_visitor.beginSection(intAttribute(node, "n"), offset(node));
     for (pugi::xml_node child : node.children()) {
-      if (std::strcmp(child.name(), "row") != 0) unexpected(child);
-      m_visitor.beginRow(child.attribute("name").value(), optionalInt(child, "tag"), offset(child));
+      if (!named(child.name(), "row")) unexpected(child);
+      m_visitor.beginRow(attributeOf(child, "name").value(), optionalInt(child, "tag"),
+                         offset(child));
       for (pugi::xml_node cell : child.children()) {
-        if (std::strcmp(cell.name(), "cell") != 0) unexpected(cell);
+        if (!named(cell.name(), "cell")) unexpected(cell);
         m_visitor.rowCell(intAttribute(cell, "i"), required(cell, "f").value(), offset(cell));
       }
     }

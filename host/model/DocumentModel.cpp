@@ -239,12 +239,34 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
 }
 
 CellId DocumentModel::resolve(CellId from, std::string_view shapeName, std::string_view cell) {
-  if (from >= m_owners.size()) return m_placeholder;
-  ShapeRecord* origin = findShape(m_owners[from].shape);
-  if (!origin) return m_placeholder;
-  ShapeRecord* target = shapeName.empty() ? origin : findByName(origin->container, shapeName);
+  ShapeRecord* target = referredShape(from, shapeName);
   CellId found = target ? findCell(*target, cell) : kNoCell;
   return found == kNoCell ? m_placeholder : found;
+}
+
+// A cell name of a fixed place, packed: a flag, then section, row and cell. Names of named
+// rows are looked up by name each time.
+std::uint64_t DocumentModel::cellKey(std::string_view cell) {
+  std::optional<CellName> parsed = parseCellName(cell);
+  if (!parsed || !parsed->rowName.empty()) return 0;
+  return std::uint64_t{1} << 63 | static_cast<std::uint64_t>(parsed->section) << 40 |
+         static_cast<std::uint64_t>(parsed->row) << 8 | static_cast<std::uint64_t>(parsed->cell);
+}
+
+CellId DocumentModel::resolveKey(CellId from, std::string_view shapeName, std::uint64_t key) {
+  ShapeRecord* target = referredShape(from, shapeName);
+  const auto section = static_cast<int>(key >> 40 & 0xFFFF);
+  const auto row = static_cast<int>(key >> 8 & 0xFFFFFFFF);
+  const auto cell = static_cast<int>(key & 0xFF);
+  CellId found = target ? cellAt(*target, section, row, cell) : kNoCell;
+  return found == kNoCell ? m_placeholder : found;
+}
+
+ShapeRecord* DocumentModel::referredShape(CellId from, std::string_view shapeName) {
+  if (from >= m_owners.size()) return nullptr;
+  ShapeRecord* origin = findShape(m_owners[from].shape);
+  if (!origin || shapeName.empty()) return origin;
+  return findByName(origin->container, shapeName);
 }
 
 void DocumentModel::command(CellId from, std::string_view function,

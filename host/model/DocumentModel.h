@@ -75,6 +75,8 @@ class DocumentModel : public formula::Environment {
   const std::vector<int>& siblingsOf(const ShapeRecord& shape);
   // Finds a shape by name in a container, or only inside one group when `within` is not 0.
   ShapeRecord* findByName(int container, std::string_view name, int within = 0);
+  // The shape a reference from the cell names: its own when `shapeName` is empty.
+  ShapeRecord* referredShape(formula::CellId from, std::string_view shapeName);
   int drawRectangle(int container, double x1, double y1, double x2, double y2);
   int drawLine(int container, double x1, double y1, double x2, double y2);
   void deleteShape(int id);
@@ -122,6 +124,9 @@ class DocumentModel : public formula::Environment {
   // formula::Environment
   formula::CellId resolve(formula::CellId from, std::string_view shape,
                           std::string_view cell) override;
+  std::uint64_t cellKey(std::string_view cell) override;
+  formula::CellId resolveKey(formula::CellId from, std::string_view shape,
+                             std::uint64_t key) override;
   void command(formula::CellId from, std::string_view function,
                std::span<const formula::Value> args) override;
 

@@ -151,13 +151,16 @@ TEST(CellStoreTest, ACellNamedSeveralWaysInOneFormulaIsOnePrecedent) {
   // The same cell in other letter cases, through another shape's name and through an alias.
   doc.set("S", "A", "T!X * 100 + t!x + T!Y + T!Size");
   doc.set("T", "Z", "X + x + T!X + Y");
+  doc.set("S", "Many", "T!X + T!Y + T!X + t!y + T!Size + T!X + T!Y + T!X + T!Y + T!X");
   EXPECT_EQ(doc.number("S", "A"), 214);
   EXPECT_EQ(doc.number("T", "Z"), 16);
+  EXPECT_EQ(doc.number("S", "Many"), 52);
 
   doc.set("T", "X", "3");
   EXPECT_EQ(doc.number("S", "A"), 316);
   EXPECT_EQ(doc.number("T", "Z"), 19);
-  EXPECT_EQ(doc.store.evaluationCount(), 3u);  // X, A and Z once each
+  EXPECT_EQ(doc.number("S", "Many"), 58);
+  EXPECT_EQ(doc.store.evaluationCount(), 4u);  // X, A, Z and Many once each
 
   doc.renameShape("T", "U");
   EXPECT_EQ(doc.store.formula(doc.cell("S", "A")), "U!X * 100 + U!x + U!Y + U!Size");
@@ -165,6 +168,23 @@ TEST(CellStoreTest, ACellNamedSeveralWaysInOneFormulaIsOnePrecedent) {
   doc.store.remove(doc.cell("U", "X"));
   EXPECT_EQ(doc.value("S", "A").error, ErrorKind::Ref);
   EXPECT_EQ(doc.value("U", "Z").error, ErrorKind::Ref);
+}
+
+TEST(CellStoreTest, CellsRewrittenOftenStayBoundToWhatTheyName) {
+  FakeDocument doc;
+  doc.set("S", "A", "1");
+  doc.set("S", "B", "10");
+  doc.set("S", "C", "100");
+  for (int i = 0; i < 20000; ++i) {  // lists that grow and shrink leave room behind
+    doc.set("S", "X", i % 2 ? "A" : "A + B + C");
+    if (i == 5000) doc.set("S", "Y", "B * 2 + C");  // behind room left, moved when it is taken
+  }
+  doc.set("S", "X", "C - A");
+  doc.set("S", "A", "2");
+  EXPECT_EQ(doc.number("S", "X"), 98);
+  doc.set("S", "B", "20");
+  EXPECT_EQ(doc.number("S", "Y"), 140);
+  EXPECT_EQ(doc.store.evaluationCount(), 2u);  // B and Y: X no longer names B
 }
 
 TEST(CellStoreTest, ABatchResolvesForwardAndRecalculatesOnceAtTheEnd) {
