@@ -1,7 +1,8 @@
 #include "host/bus/Errors.h"
 
-#include <QDBusError>
 #include <array>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace dvn::bus {
@@ -21,39 +22,37 @@ constexpr std::array<std::pair<ErrorCode, const char*>, 9> kNames{{
     {ErrorCode::Failed, "org.drawvane.Error.Failed"},
 }};
 
-bool HostIsGone(QDBusError::ErrorType type) {
-  switch (type) {
-    case QDBusError::NoReply:
-    case QDBusError::Timeout:
-    case QDBusError::TimedOut:
-    case QDBusError::Disconnected:
-    case QDBusError::NoServer:
-    case QDBusError::ServiceUnknown:
-    case QDBusError::UnknownObject:
-      return true;
-    default:
-      return false;
-  }
+constexpr const char* kHostGone[] = {
+    "org.freedesktop.DBus.Error.NoReply",       "org.freedesktop.DBus.Error.Timeout",
+    "org.freedesktop.DBus.Error.TimedOut",      "org.freedesktop.DBus.Error.Disconnected",
+    "org.freedesktop.DBus.Error.NoServer",      "org.freedesktop.DBus.Error.ServiceUnknown",
+    "org.freedesktop.DBus.Error.UnknownObject",
+};
+
+bool Is(const char* name, const char* known) {
+  return std::strcmp(name, known) == 0;
 }
 
 }  // namespace
 
-QString ErrorName(ErrorCode code) {
+const char* ErrorName(ErrorCode code) {
   for (const auto& [known, name] : kNames) {
-    if (known == code) return QString::fromLatin1(name);
+    if (known == code) return name;
   }
-  return QString::fromLatin1(kNames.back().second);
+  return kNames.back().second;
 }
 
-api::HostError ToHostError(const QDBusError& error) {
-  const std::string message = error.message().toStdString();
-  for (const auto& [code, name] : kNames) {
-    if (error.name() == QLatin1String(name)) return api::HostError(code, message);
+api::HostError ToHostError(const char* name, const char* message) {
+  const std::string text = message ? message : "";
+  const char* error = name ? name : "";
+  for (const auto& [code, known] : kNames) {
+    if (Is(error, known)) return api::HostError(code, text);
   }
-  if (HostIsGone(error.type())) {
-    return api::HostError(ErrorCode::Disconnected, "The host has gone away: " + message);
+  for (const char* gone : kHostGone) {
+    if (Is(error, gone))
+      return api::HostError(ErrorCode::Disconnected, "The host has gone away: " + text);
   }
-  return api::HostError(ErrorCode::Failed, message);
+  return api::HostError(ErrorCode::Failed, text);
 }
 
 }  // namespace dvn::bus

@@ -1,36 +1,46 @@
 #pragma once
 
-#include <QDBusArgument>
-#include <QList>
-#include <QMetaType>
-#include <QString>
+#include "host/api/Shape.h"
+#include "host/bus/wire/Marshal.h"
 
 // Structured arguments of the batched shape calls, as they travel on the bus.
 namespace dvn::bus {
 
-struct WireSrc {
-  int section = 0;
-  int row = 0;
-  int cell = 0;
+using WireSrc = api::SRC;            // (iii): section, row, cell
+using WireResult = api::CellResult;  // (ds): number, text
+
+template <>
+struct Wire<WireSrc> {
+  static const char* signature() { return "(iii)"; }
+  static void append(DBusMessageIter& out, const WireSrc& src) {
+    detail::WriteContainer(out, DBUS_TYPE_STRUCT, nullptr, [&](DBusMessageIter& fields) {
+      Wire<int>::append(fields, src.section);
+      Wire<int>::append(fields, src.row);
+      Wire<int>::append(fields, src.cell);
+    });
+  }
+  static void read(DBusMessageIter& in, WireSrc& src) {
+    DBusMessageIter fields = detail::Recurse(in);
+    Wire<int>::read(fields, src.section);
+    Wire<int>::read(fields, src.row);
+    Wire<int>::read(fields, src.cell);
+  }
 };
 
-struct WireResult {
-  double number = 0;
-  QString text;
+template <>
+struct Wire<WireResult> {
+  static const char* signature() { return "(ds)"; }
+  static void append(DBusMessageIter& out, const WireResult& result) {
+    detail::WriteContainer(out, DBUS_TYPE_STRUCT, nullptr, [&](DBusMessageIter& fields) {
+      Wire<double>::append(fields, result.number);
+      Wire<std::string>::append(fields, result.text);
+    });
+  }
+  static void read(DBusMessageIter& in, WireResult& result) {
+    DBusMessageIter fields = detail::Recurse(in);
+    Wire<double>::read(fields, result.number);
+    Wire<std::string>::read(fields, result.text);
+  }
 };
-
-using WireSrcList = QList<WireSrc>;
-using WireResultList = QList<WireResult>;
-
-QDBusArgument& operator<<(QDBusArgument& argument, const WireSrc& src);
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireSrc& src);
-QDBusArgument& operator<<(QDBusArgument& argument, const WireResult& result);
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireResult& result);
-
-// Makes the types known to the bus; safe to call more than once.
-void RegisterWireTypes();
 
 }  // namespace dvn::bus
-
-Q_DECLARE_METATYPE(dvn::bus::WireSrc)
-Q_DECLARE_METATYPE(dvn::bus::WireResult)

@@ -1,7 +1,5 @@
 #include "host/bus/proxy/ApplicationProxy.h"
 
-#include "ApplicationInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/DocumentProxy.h"
 #include "host/bus/proxy/DocumentsProxy.h"
 #include "host/bus/proxy/EventProxy.h"
@@ -15,51 +13,52 @@ api::DocumentsPtr ApplicationProxy::Documents() {
 }
 
 api::DocumentPtr ApplicationProxy::ActiveDocument() {
-  return ProxyOf<DocumentProxy>(m_link, Await(m_link->application().ActiveDocument()));
+  return ProxyOf<DocumentProxy>(m_link,
+                                m_link->call<std::uint64_t>(kApplication, "ActiveDocument"));
 }
 
 api::WindowPtr ApplicationProxy::ActiveWindow() {
-  return ProxyOf<WindowProxy>(m_link, Await(m_link->application().ActiveWindow()));
+  return ProxyOf<WindowProxy>(m_link, m_link->call<std::uint64_t>(kApplication, "ActiveWindow"));
 }
 
 api::PagePtr ApplicationProxy::ActivePage() {
-  return ProxyOf<PageProxy>(m_link, Await(m_link->application().ActivePage()));
+  return ProxyOf<PageProxy>(m_link, m_link->call<std::uint64_t>(kApplication, "ActivePage"));
 }
 
 double ApplicationProxy::Version() {
-  return Await(m_link->application().Version());
+  return m_link->call<double>(kApplication, "Version");
 }
 
 bool ApplicationProxy::ScreenUpdating() {
-  return Await(m_link->application().ScreenUpdating());
+  return m_link->call<bool>(kApplication, "ScreenUpdating");
 }
 
 void ApplicationProxy::SetScreenUpdating(bool on) {
-  Await(m_link->application().SetScreenUpdating(on));
+  m_link->call(kApplication, "SetScreenUpdating", on);
 }
 
 std::int16_t ApplicationProxy::AlertResponse() {
-  return Await(m_link->application().AlertResponse());
+  return m_link->call<std::int16_t>(kApplication, "AlertResponse");
 }
 
 void ApplicationProxy::SetAlertResponse(std::int16_t answer) {
-  Await(m_link->application().SetAlertResponse(answer));
+  m_link->call(kApplication, "SetAlertResponse", answer);
 }
 
 bool ApplicationProxy::EventsEnabled() {
-  return Await(m_link->application().EventsEnabled());
+  return m_link->call<bool>(kApplication, "EventsEnabled");
 }
 
 void ApplicationProxy::SetEventsEnabled(bool on) {
-  Await(m_link->application().SetEventsEnabled(on));
+  m_link->call(kApplication, "SetEventsEnabled", on);
 }
 
 std::int16_t ApplicationProxy::WindowHandle() {
-  return Await(m_link->application().WindowHandle());
+  return m_link->call<std::int16_t>(kApplication, "WindowHandle");
 }
 
 std::int32_t ApplicationProxy::WindowHandle32() {
-  return Await(m_link->application().WindowHandle32());
+  return m_link->call<std::int32_t>(kApplication, "WindowHandle32");
 }
 
 api::EventListPtr ApplicationProxy::EventList() {
@@ -68,20 +67,19 @@ api::EventListPtr ApplicationProxy::EventList() {
 
 std::string ApplicationProxy::FormatResult(const std::string& value, int unitsIn, int unitsOut,
                                            const std::string& format) {
-  return ToStd(
-      Await(m_link->application().FormatResult(ToQt(value), unitsIn, unitsOut, ToQt(format))));
+  return m_link->call<std::string>(kApplication, "FormatResult", value, unitsIn, unitsOut, format);
 }
 
 bool ApplicationProxy::WindowMinimized() {
-  return Await(m_link->application().WindowMinimized());
+  return m_link->call<bool>(kApplication, "WindowMinimized");
 }
 
 void ApplicationProxy::RestoreWindow() {
-  Await(m_link->application().RestoreWindow());
+  m_link->call(kApplication, "RestoreWindow");
 }
 
 void ApplicationProxy::Activate() {
-  Await(m_link->application().Activate());
+  m_link->call(kApplication, "Activate");
 }
 
 }  // namespace dvn::bus

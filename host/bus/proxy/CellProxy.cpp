@@ -1,7 +1,5 @@
 #include "host/bus/proxy/CellProxy.h"
 
-#include "CellInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/ShapeProxy.h"
 
 namespace dvn::bus {
@@ -11,51 +9,51 @@ CellProxy::~CellProxy() {
 }
 
 std::string CellProxy::Name() {
-  return ToStd(Await(m_link->cell().Name(m_id)));
+  return m_link->call<std::string>(kCell, "Name", m_id);
 }
 
 std::string CellProxy::Formula() {
-  return ToStd(Await(m_link->cell().Formula(m_id)));
+  return m_link->call<std::string>(kCell, "Formula", m_id);
 }
 
 void CellProxy::SetFormula(const std::string& formula) {
-  Await(m_link->cell().SetFormula(m_id, ToQt(formula)));
+  m_link->call(kCell, "SetFormula", m_id, formula);
 }
 
 void CellProxy::SetFormulaForce(const std::string& formula) {
-  Await(m_link->cell().SetFormulaForce(m_id, ToQt(formula)));
+  m_link->call(kCell, "SetFormulaForce", m_id, formula);
 }
 
 double CellProxy::ResultIU() {
-  return Await(m_link->cell().ResultIU(m_id));
+  return m_link->call<double>(kCell, "ResultIU", m_id);
 }
 
 double CellProxy::Result(int units) {
-  return Await(m_link->cell().Result(m_id, units));
+  return m_link->call<double>(kCell, "Result", m_id, units);
 }
 
 std::string CellProxy::ResultStr(int units) {
-  return ToStd(Await(m_link->cell().ResultStr(m_id, units)));
+  return m_link->call<std::string>(kCell, "ResultStr", m_id, units);
 }
 
 void CellProxy::SetResult(double value, int units) {
-  Await(m_link->cell().SetResult(m_id, value, units));
+  m_link->call(kCell, "SetResult", m_id, value, units);
 }
 
 int CellProxy::Row() {
-  return Await(m_link->cell().Row(m_id));
+  return m_link->call<int>(kCell, "Row", m_id);
 }
 
 std::string CellProxy::RowName() {
-  return ToStd(Await(m_link->cell().RowName(m_id)));
+  return m_link->call<std::string>(kCell, "RowName", m_id);
 }
 
 void CellProxy::SetRowName(const std::string& name) {
-  Await(m_link->cell().SetRowName(m_id, ToQt(name)));
+  m_link->call(kCell, "SetRowName", m_id, name);
 }
 
 api::ShapePtr CellProxy::Shape() {
-  return ProxyOf<ShapeProxy>(m_link, Await(m_link->cell().Shape(m_id)));
+  return ProxyOf<ShapeProxy>(m_link, m_link->call<std::uint64_t>(kCell, "Shape", m_id));
 }
 
 }  // namespace dvn::bus

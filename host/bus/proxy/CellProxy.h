@@ -8,7 +8,7 @@ namespace dvn::bus {
 // The host holds the cell for as long as this proxy lives.
 class CellProxy : public api::Cell {
  public:
-  CellProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  CellProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
   ~CellProxy() override;
 
   std::string Name() override;
@@ -26,7 +26,7 @@ class CellProxy : public api::Cell {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 }  // namespace dvn::bus

@@ -1,7 +1,5 @@
 #include "host/bus/proxy/DocumentProxy.h"
 
-#include "DocumentInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/MasterProxy.h"
 #include "host/bus/proxy/PageProxy.h"
 #include "host/bus/proxy/StyleProxy.h"
@@ -9,23 +7,23 @@
 namespace dvn::bus {
 
 api::DocumentType DocumentProxy::Type() {
-  return static_cast<api::DocumentType>(Await(m_link->document().Type(m_id)));
+  return static_cast<api::DocumentType>(m_link->call<int>(kDocument, "Type", m_id));
 }
 
 std::string DocumentProxy::Name() {
-  return ToStd(Await(m_link->document().Name(m_id)));
+  return m_link->call<std::string>(kDocument, "Name", m_id);
 }
 
 std::string DocumentProxy::FullName() {
-  return ToStd(Await(m_link->document().FullName(m_id)));
+  return m_link->call<std::string>(kDocument, "FullName", m_id);
 }
 
 bool DocumentProxy::ReadOnly() {
-  return Await(m_link->document().ReadOnly(m_id));
+  return m_link->call<bool>(kDocument, "ReadOnly", m_id);
 }
 
 bool DocumentProxy::InPlace() {
-  return Await(m_link->document().InPlace(m_id));
+  return m_link->call<bool>(kDocument, "InPlace", m_id);
 }
 
 api::PagesPtr DocumentProxy::Pages() {
@@ -41,15 +39,15 @@ api::MastersPtr DocumentProxy::Masters() {
 }
 
 void DocumentProxy::Save() {
-  Await(m_link->document().Save(m_id));
+  m_link->call(kDocument, "Save", m_id);
 }
 
 void DocumentProxy::SaveAs(const std::string& path) {
-  Await(m_link->document().SaveAs(m_id, ToQt(path)));
+  m_link->call(kDocument, "SaveAs", m_id, path);
 }
 
 void DocumentProxy::Close() {
-  Await(m_link->document().Close(m_id));
+  m_link->call(kDocument, "Close", m_id);
 }
 
 }  // namespace dvn::bus

@@ -7,7 +7,7 @@ namespace dvn::bus {
 
 class DocumentProxy : public api::Document {
  public:
-  DocumentProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  DocumentProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
 
   std::uint64_t Key() override { return m_id; }
   api::DocumentType Type() override;
@@ -24,7 +24,7 @@ class DocumentProxy : public api::Document {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 }  // namespace dvn::bus

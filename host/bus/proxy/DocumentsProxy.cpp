@@ -1,29 +1,29 @@
 #include "host/bus/proxy/DocumentsProxy.h"
 
-#include "DocumentsInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/DocumentProxy.h"
 
 namespace dvn::bus {
 
 int DocumentsProxy::Count() {
-  return Await(m_link->documents().Count());
+  return m_link->call<int>(kDocuments, "Count");
 }
 
 api::DocumentPtr DocumentsProxy::Item(int index) {
-  return ProxyOf<DocumentProxy>(m_link, Await(m_link->documents().Item(index)));
+  return ProxyOf<DocumentProxy>(m_link, m_link->call<std::uint64_t>(kDocuments, "Item", index));
 }
 
 api::DocumentPtr DocumentsProxy::Add(const std::string& templateName) {
-  return ProxyOf<DocumentProxy>(m_link, Await(m_link->documents().Add(ToQt(templateName))));
+  return ProxyOf<DocumentProxy>(m_link,
+                                m_link->call<std::uint64_t>(kDocuments, "Add", templateName));
 }
 
 api::DocumentPtr DocumentsProxy::Open(const std::string& path) {
-  return ProxyOf<DocumentProxy>(m_link, Await(m_link->documents().Open(ToQt(path))));
+  return ProxyOf<DocumentProxy>(m_link, m_link->call<std::uint64_t>(kDocuments, "Open", path));
 }
 
 api::DocumentPtr DocumentsProxy::OpenEx(const std::string& path, int flags) {
-  return ProxyOf<DocumentProxy>(m_link, Await(m_link->documents().OpenEx(ToQt(path), flags)));
+  return ProxyOf<DocumentProxy>(m_link,
+                                m_link->call<std::uint64_t>(kDocuments, "OpenEx", path, flags));
 }
 
 }  // namespace dvn::bus

@@ -1,22 +1,19 @@
 #include "host/bus/proxy/EventProxy.h"
 
-#include "EventInterface.h"
-#include "EventListInterface.h"
 #include "host/api/HostError.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
 int EventListProxy::Count() {
-  return Await(m_link->eventList().Count());
+  return m_link->call<int>(kEventList, "Count");
 }
 
 api::EventPtr EventListProxy::AddAdvise(std::int16_t eventCode, const api::EventSinkPtr& sink,
                                         const std::string& action, const std::string& target) {
-  const quint64 sinkId = sink ? m_link->addSink(sink) : 0;
+  const std::uint64_t sinkId = sink ? m_link->addSink(sink) : 0;
   try {
-    const quint64 event =
-        Await(m_link->eventList().AddAdvise(eventCode, sinkId, ToQt(action), ToQt(target)));
+    const auto event =
+        m_link->call<std::uint64_t>(kEventList, "AddAdvise", eventCode, sinkId, action, target);
     return std::make_shared<EventProxy>(m_link, event, sinkId);
   } catch (const api::HostError&) {
     m_link->removeSink(sinkId);
@@ -25,19 +22,19 @@ api::EventPtr EventListProxy::AddAdvise(std::int16_t eventCode, const api::Event
 }
 
 int EventProxy::Index() {
-  return Await(m_link->event().Index(m_id));
+  return m_link->call<int>(kEvent, "Index", m_id);
 }
 
 bool EventProxy::Enabled() {
-  return Await(m_link->event().Enabled(m_id));
+  return m_link->call<bool>(kEvent, "Enabled", m_id);
 }
 
 void EventProxy::SetEnabled(bool on) {
-  Await(m_link->event().SetEnabled(m_id, on));
+  m_link->call(kEvent, "SetEnabled", m_id, on);
 }
 
 void EventProxy::Delete() {
-  Await(m_link->event().Delete(m_id));
+  m_link->call(kEvent, "Delete", m_id);
   m_link->removeSink(m_sink);
 }
 

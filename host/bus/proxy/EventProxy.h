@@ -20,7 +20,7 @@ class EventListProxy : public api::EventList {
 
 class EventProxy : public api::Event {
  public:
-  EventProxy(LinkPtr link, quint64 id, quint64 sink)
+  EventProxy(LinkPtr link, std::uint64_t id, std::uint64_t sink)
       : m_link(std::move(link)), m_id(id), m_sink(sink) {}
 
   int Index() override;
@@ -30,8 +30,8 @@ class EventProxy : public api::Event {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
-  quint64 m_sink;
+  std::uint64_t m_id;
+  std::uint64_t m_sink;
 };
 
 }  // namespace dvn::bus

@@ -1,26 +1,25 @@
 #include "host/bus/proxy/MasterProxy.h"
 
-#include "MasterInterface.h"
-#include "MastersInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/ShapesProxy.h"
 
 namespace dvn::bus {
 
 int MastersProxy::Count() {
-  return Await(m_link->masters().Count(m_document));
+  return m_link->call<int>(kMasters, "Count", m_document);
 }
 
 api::MasterPtr MastersProxy::Item(int index) {
-  return ProxyOf<MasterProxy>(m_link, Await(m_link->masters().Item(m_document, index)));
+  return ProxyOf<MasterProxy>(m_link,
+                              m_link->call<std::uint64_t>(kMasters, "Item", m_document, index));
 }
 
 api::MasterPtr MastersProxy::ItemByName(const std::string& name) {
-  return ProxyOf<MasterProxy>(m_link, Await(m_link->masters().ItemByName(m_document, ToQt(name))));
+  return ProxyOf<MasterProxy>(
+      m_link, m_link->call<std::uint64_t>(kMasters, "ItemByName", m_document, name));
 }
 
 std::string MasterProxy::Name() {
-  return ToStd(Await(m_link->master().Name(m_id)));
+  return m_link->call<std::string>(kMaster, "Name", m_id);
 }
 
 api::ShapesPtr MasterProxy::Shapes() {
@@ -28,11 +27,11 @@ api::ShapesPtr MasterProxy::Shapes() {
 }
 
 api::MasterPtr MasterProxy::Open() {
-  return ProxyOf<MasterProxy>(m_link, Await(m_link->master().Open(m_id)));
+  return ProxyOf<MasterProxy>(m_link, m_link->call<std::uint64_t>(kMaster, "Open", m_id));
 }
 
 void MasterProxy::Close() {
-  Await(m_link->master().Close(m_id));
+  m_link->call(kMaster, "Close", m_id);
 }
 
 }  // namespace dvn::bus

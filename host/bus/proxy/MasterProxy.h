@@ -8,7 +8,8 @@ namespace dvn::bus {
 // The masters of one document.
 class MastersProxy : public api::Masters {
  public:
-  MastersProxy(LinkPtr link, quint64 document) : m_link(std::move(link)), m_document(document) {}
+  MastersProxy(LinkPtr link, std::uint64_t document)
+      : m_link(std::move(link)), m_document(document) {}
 
   int Count() override;
   api::MasterPtr Item(int index) override;
@@ -16,12 +17,12 @@ class MastersProxy : public api::Masters {
 
  private:
   LinkPtr m_link;
-  quint64 m_document;
+  std::uint64_t m_document;
 };
 
 class MasterProxy : public api::Master {
  public:
-  MasterProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  MasterProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
 
   std::uint64_t Key() override { return m_id; }
   std::string Name() override;
@@ -31,7 +32,7 @@ class MasterProxy : public api::Master {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 }  // namespace dvn::bus

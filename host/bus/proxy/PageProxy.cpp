@@ -1,23 +1,20 @@
 #include "host/bus/proxy/PageProxy.h"
 
-#include "PageInterface.h"
-#include "PagesInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/ShapeProxy.h"
 #include "host/bus/proxy/ShapesProxy.h"
 
 namespace dvn::bus {
 
 int PagesProxy::Count() {
-  return Await(m_link->pages().Count(m_document));
+  return m_link->call<int>(kPages, "Count", m_document);
 }
 
 api::PagePtr PagesProxy::Item(int index) {
-  return ProxyOf<PageProxy>(m_link, Await(m_link->pages().Item(m_document, index)));
+  return ProxyOf<PageProxy>(m_link, m_link->call<std::uint64_t>(kPages, "Item", m_document, index));
 }
 
 std::string PageProxy::Name() {
-  return ToStd(Await(m_link->page().Name(m_id)));
+  return m_link->call<std::string>(kPage, "Name", m_id);
 }
 
 api::ShapesPtr PageProxy::Shapes() {
@@ -25,11 +22,13 @@ api::ShapesPtr PageProxy::Shapes() {
 }
 
 api::ShapePtr PageProxy::DrawRectangle(double x1, double y1, double x2, double y2) {
-  return ProxyOf<ShapeProxy>(m_link, Await(m_link->page().DrawRectangle(m_id, x1, y1, x2, y2)));
+  return ProxyOf<ShapeProxy>(
+      m_link, m_link->call<std::uint64_t>(kPage, "DrawRectangle", m_id, x1, y1, x2, y2));
 }
 
 api::ShapePtr PageProxy::DrawLine(double x1, double y1, double x2, double y2) {
-  return ProxyOf<ShapeProxy>(m_link, Await(m_link->page().DrawLine(m_id, x1, y1, x2, y2)));
+  return ProxyOf<ShapeProxy>(m_link,
+                             m_link->call<std::uint64_t>(kPage, "DrawLine", m_id, x1, y1, x2, y2));
 }
 
 }  // namespace dvn::bus

@@ -8,19 +8,20 @@ namespace dvn::bus {
 // The pages of one document.
 class PagesProxy : public api::Pages {
  public:
-  PagesProxy(LinkPtr link, quint64 document) : m_link(std::move(link)), m_document(document) {}
+  PagesProxy(LinkPtr link, std::uint64_t document)
+      : m_link(std::move(link)), m_document(document) {}
 
   int Count() override;
   api::PagePtr Item(int index) override;
 
  private:
   LinkPtr m_link;
-  quint64 m_document;
+  std::uint64_t m_document;
 };
 
 class PageProxy : public api::Page {
  public:
-  PageProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  PageProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
 
   std::uint64_t Key() override { return m_id; }
   std::string Name() override;
@@ -30,7 +31,7 @@ class PageProxy : public api::Page {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 }  // namespace dvn::bus

@@ -7,10 +7,10 @@ namespace dvn::bus {
 
 class ShapeProxy : public api::Shape {
  public:
-  ShapeProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  ShapeProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
 
   // The id of `shape` on `link`; throws BadArgument for a shape of another host connection.
-  static quint64 IdOn(const HostLink& link, const api::ShapePtr& shape);
+  static std::uint64_t IdOn(const HostLink& link, const api::ShapePtr& shape);
 
   std::uint64_t Key() override { return m_id; }
   int ID() override;
@@ -48,7 +48,7 @@ class ShapeProxy : public api::Shape {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 }  // namespace dvn::bus

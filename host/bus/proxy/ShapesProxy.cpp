@@ -1,21 +1,20 @@
 #include "host/bus/proxy/ShapesProxy.h"
 
-#include "ShapesInterface.h"
-#include "host/bus/Strings.h"
 #include "host/bus/proxy/ShapeProxy.h"
 
 namespace dvn::bus {
 
 int ShapesProxy::Count() {
-  return Await(m_link->shapes().Count(m_owner));
+  return m_link->call<int>(kShapes, "Count", m_owner);
 }
 
 api::ShapePtr ShapesProxy::Item(int index) {
-  return ProxyOf<ShapeProxy>(m_link, Await(m_link->shapes().Item(m_owner, index)));
+  return ProxyOf<ShapeProxy>(m_link, m_link->call<std::uint64_t>(kShapes, "Item", m_owner, index));
 }
 
 api::ShapePtr ShapesProxy::ItemByName(const std::string& name) {
-  return ProxyOf<ShapeProxy>(m_link, Await(m_link->shapes().ItemByName(m_owner, ToQt(name))));
+  return ProxyOf<ShapeProxy>(m_link,
+                             m_link->call<std::uint64_t>(kShapes, "ItemByName", m_owner, name));
 }
 
 }  // namespace dvn::bus

@@ -8,7 +8,7 @@ namespace dvn::bus {
 // The shapes of a page, a group or a master, read afresh at each call.
 class ShapesProxy : public api::Shapes {
  public:
-  ShapesProxy(LinkPtr link, quint64 owner) : m_link(std::move(link)), m_owner(owner) {}
+  ShapesProxy(LinkPtr link, std::uint64_t owner) : m_link(std::move(link)), m_owner(owner) {}
 
   int Count() override;
   api::ShapePtr Item(int index) override;
@@ -16,7 +16,7 @@ class ShapesProxy : public api::Shapes {
 
  private:
   LinkPtr m_link;
-  quint64 m_owner;
+  std::uint64_t m_owner;
 };
 
 }  // namespace dvn::bus

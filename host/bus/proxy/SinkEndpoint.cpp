@@ -1,33 +1,30 @@
 #include "host/bus/proxy/SinkEndpoint.h"
 
-#include "EventSinkAdaptor.h"
 #include "host/api/Events.h"
 
 namespace dvn::bus {
 
-SinkEndpoint::SinkEndpoint() {
-  new EventSinkAdaptor(this);
-}
-
-quint64 SinkEndpoint::add(api::EventSinkPtr sink) {
-  const quint64 id = m_nextId++;
+std::uint64_t SinkEndpoint::add(api::EventSinkPtr sink) {
+  const std::uint64_t id = m_nextId++;
   m_sinks.emplace(id, std::move(sink));
   return id;
 }
 
-void SinkEndpoint::remove(quint64 sink) {
+void SinkEndpoint::remove(std::uint64_t sink) {
   m_sinks.erase(sink);
 }
 
-void SinkEndpoint::DvnEventProc(qulonglong sink, short eventCode, int eventID, int seqNum) {
+void SinkEndpoint::bind(DispatchTable& table) {
+  table.bind(kEventSink, this).add("DvnEventProc", &SinkEndpoint::DvnEventProc);
+}
+
+void SinkEndpoint::DvnEventProc(std::uint64_t sink, std::int16_t eventCode, std::int32_t eventID,
+                                std::int32_t seqNum) {
   const auto it = m_sinks.find(sink);
   if (it == m_sinks.end()) return;
-  // Runs from the event loop: the sink's failure must stay here.
+  // The sink may remove itself, or end the connection, while it runs.
   const api::EventSinkPtr target = it->second;
-  try {
-    target->DvnEventProc(eventCode, eventID, seqNum);
-  } catch (...) {
-  }
+  target->DvnEventProc(eventCode, eventID, seqNum);
 }
 
 }  // namespace dvn::bus

@@ -8,7 +8,8 @@ namespace dvn::bus {
 // The styles of one document.
 class StylesProxy : public api::Styles {
  public:
-  StylesProxy(LinkPtr link, quint64 document) : m_link(std::move(link)), m_document(document) {}
+  StylesProxy(LinkPtr link, std::uint64_t document)
+      : m_link(std::move(link)), m_document(document) {}
 
   int Count() override;
   api::StylePtr Item(int index) override;
@@ -16,7 +17,7 @@ class StylesProxy : public api::Styles {
 
  private:
   LinkPtr m_link;
-  quint64 m_document;
+  std::uint64_t m_document;
 };
 
 // A style is known by its name, which never changes.

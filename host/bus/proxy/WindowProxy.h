@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include <cstdint>
+#include <vector>
 
 #include "host/api/Window.h"
 #include "host/bus/proxy/HostLink.h"
@@ -9,7 +10,7 @@ namespace dvn::bus {
 
 class WindowProxy : public api::Window {
  public:
-  WindowProxy(LinkPtr link, quint64 id) : m_link(std::move(link)), m_id(id) {}
+  WindowProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
 
   std::uint64_t Key() override { return m_id; }
   api::WindowType Type() override;
@@ -23,13 +24,13 @@ class WindowProxy : public api::Window {
 
  private:
   LinkPtr m_link;
-  quint64 m_id;
+  std::uint64_t m_id;
 };
 
 // The shapes that were selected when it was taken, fetched in one call.
 class SelectionProxy : public api::Selection {
  public:
-  SelectionProxy(LinkPtr link, QList<qulonglong> shapes)
+  SelectionProxy(LinkPtr link, std::vector<std::uint64_t> shapes)
       : m_link(std::move(link)), m_shapes(std::move(shapes)) {}
 
   int Count() override { return static_cast<int>(m_shapes.size()); }
@@ -37,7 +38,7 @@ class SelectionProxy : public api::Selection {
 
  private:
   LinkPtr m_link;
-  QList<qulonglong> m_shapes;
+  std::vector<std::uint64_t> m_shapes;
 };
 
 }  // namespace dvn::bus

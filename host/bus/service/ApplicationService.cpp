@@ -1,84 +1,93 @@
 #include "host/bus/service/ApplicationService.h"
 
-#include "ApplicationAdaptor.h"
 #include "host/api/Application.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-ApplicationService::ApplicationService(PeerSession& session) : ServiceBase(session) {
-  new ApplicationAdaptor(this);
+void ApplicationService::bind(DispatchTable& table) {
+  using S = ApplicationService;
+  table.bind(kApplication, this)
+      .add("ActiveDocument", &S::ActiveDocument)
+      .add("ActiveWindow", &S::ActiveWindow)
+      .add("ActivePage", &S::ActivePage)
+      .add("Version", &S::Version)
+      .add("ScreenUpdating", &S::ScreenUpdating)
+      .add("SetScreenUpdating", &S::SetScreenUpdating)
+      .add("AlertResponse", &S::AlertResponse)
+      .add("SetAlertResponse", &S::SetAlertResponse)
+      .add("EventsEnabled", &S::EventsEnabled)
+      .add("SetEventsEnabled", &S::SetEventsEnabled)
+      .add("WindowHandle", &S::WindowHandle)
+      .add("WindowHandle32", &S::WindowHandle32)
+      .add("FormatResult", &S::FormatResult)
+      .add("WindowMinimized", &S::WindowMinimized)
+      .add("RestoreWindow", &S::RestoreWindow)
+      .add("Activate", &S::Activate);
 }
 
-QString ApplicationService::path() {
-  return ObjectPath(ApplicationAdaptor::staticMetaObject);
+std::uint64_t ApplicationService::ActiveDocument() {
+  return registry().add(app().ActiveDocument());
 }
 
-qulonglong ApplicationService::ActiveDocument() {
-  return serve([&] { return registry().add(app().ActiveDocument()); });
+std::uint64_t ApplicationService::ActiveWindow() {
+  return registry().add(app().ActiveWindow());
 }
 
-qulonglong ApplicationService::ActiveWindow() {
-  return serve([&] { return registry().add(app().ActiveWindow()); });
-}
-
-qulonglong ApplicationService::ActivePage() {
-  return serve([&] { return registry().add(app().ActivePage()); });
+std::uint64_t ApplicationService::ActivePage() {
+  return registry().add(app().ActivePage());
 }
 
 double ApplicationService::Version() {
-  return serve([&] { return app().Version(); });
+  return app().Version();
 }
 
 bool ApplicationService::ScreenUpdating() {
-  return serve([&] { return app().ScreenUpdating(); });
+  return app().ScreenUpdating();
 }
 
 void ApplicationService::SetScreenUpdating(bool on) {
-  serve([&] { app().SetScreenUpdating(on); });
+  app().SetScreenUpdating(on);
 }
 
-short ApplicationService::AlertResponse() {
-  return serve([&] { return app().AlertResponse(); });
+std::int16_t ApplicationService::AlertResponse() {
+  return app().AlertResponse();
 }
 
-void ApplicationService::SetAlertResponse(short answer) {
-  serve([&] { app().SetAlertResponse(answer); });
+void ApplicationService::SetAlertResponse(std::int16_t answer) {
+  app().SetAlertResponse(answer);
 }
 
 bool ApplicationService::EventsEnabled() {
-  return serve([&] { return app().EventsEnabled(); });
+  return app().EventsEnabled();
 }
 
 void ApplicationService::SetEventsEnabled(bool on) {
-  serve([&] { app().SetEventsEnabled(on); });
+  app().SetEventsEnabled(on);
 }
 
-short ApplicationService::WindowHandle() {
-  return serve([&] { return app().WindowHandle(); });
+std::int16_t ApplicationService::WindowHandle() {
+  return app().WindowHandle();
 }
 
-int ApplicationService::WindowHandle32() {
-  return serve([&] { return app().WindowHandle32(); });
+std::int32_t ApplicationService::WindowHandle32() {
+  return app().WindowHandle32();
 }
 
-QString ApplicationService::FormatResult(const QString& value, int unitsIn, int unitsOut,
-                                         const QString& format) {
-  return serve(
-      [&] { return ToQt(app().FormatResult(ToStd(value), unitsIn, unitsOut, ToStd(format))); });
+std::string ApplicationService::FormatResult(const std::string& value, int unitsIn, int unitsOut,
+                                             const std::string& format) {
+  return app().FormatResult(value, unitsIn, unitsOut, format);
 }
 
 bool ApplicationService::WindowMinimized() {
-  return serve([&] { return app().WindowMinimized(); });
+  return app().WindowMinimized();
 }
 
 void ApplicationService::RestoreWindow() {
-  serve([&] { app().RestoreWindow(); });
+  app().RestoreWindow();
 }
 
 void ApplicationService::Activate() {
-  serve([&] { app().Activate(); });
+  app().Activate();
 }
 
 }  // namespace dvn::bus

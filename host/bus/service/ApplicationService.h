@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,22 +9,23 @@ namespace dvn::bus {
 
 class ApplicationService : public ServiceBase {
  public:
-  explicit ApplicationService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  qulonglong ActiveDocument();
-  qulonglong ActiveWindow();
-  qulonglong ActivePage();
+  std::uint64_t ActiveDocument();
+  std::uint64_t ActiveWindow();
+  std::uint64_t ActivePage();
   double Version();
   bool ScreenUpdating();
   void SetScreenUpdating(bool on);
-  short AlertResponse();
-  void SetAlertResponse(short answer);
+  std::int16_t AlertResponse();
+  void SetAlertResponse(std::int16_t answer);
   bool EventsEnabled();
   void SetEventsEnabled(bool on);
-  short WindowHandle();
-  int WindowHandle32();
-  QString FormatResult(const QString& value, int unitsIn, int unitsOut, const QString& format);
+  std::int16_t WindowHandle();
+  std::int32_t WindowHandle32();
+  std::string FormatResult(const std::string& value, int unitsIn, int unitsOut,
+                           const std::string& format);
   bool WindowMinimized();
   void RestoreWindow();
   void Activate();

@@ -1,70 +1,77 @@
 #include "host/bus/service/CellService.h"
 
-#include "CellAdaptor.h"
 #include "host/api/Cell.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-CellService::CellService(PeerSession& session) : ServiceBase(session) {
-  new CellAdaptor(this);
+void CellService::bind(DispatchTable& table) {
+  using S = CellService;
+  table.bind(kCell, this)
+      .add("Name", &S::Name)
+      .add("Formula", &S::Formula)
+      .add("SetFormula", &S::SetFormula)
+      .add("SetFormulaForce", &S::SetFormulaForce)
+      .add("ResultIU", &S::ResultIU)
+      .add("Result", &S::Result)
+      .add("ResultStr", &S::ResultStr)
+      .add("SetResult", &S::SetResult)
+      .add("Row", &S::Row)
+      .add("RowName", &S::RowName)
+      .add("SetRowName", &S::SetRowName)
+      .add("Shape", &S::Shape)
+      .add("Release", &S::Release);
 }
 
-QString CellService::path() {
-  return ObjectPath(CellAdaptor::staticMetaObject);
+std::string CellService::Name(std::uint64_t cell) {
+  return registry().cell(cell)->Name();
 }
 
-QString CellService::Name(qulonglong cell) {
-  return serve([&] { return ToQt(registry().cell(cell)->Name()); });
+std::string CellService::Formula(std::uint64_t cell) {
+  return registry().cell(cell)->Formula();
 }
 
-QString CellService::Formula(qulonglong cell) {
-  return serve([&] { return ToQt(registry().cell(cell)->Formula()); });
+void CellService::SetFormula(std::uint64_t cell, const std::string& formula) {
+  registry().cell(cell)->SetFormula(formula);
 }
 
-void CellService::SetFormula(qulonglong cell, const QString& formula) {
-  serve([&] { registry().cell(cell)->SetFormula(ToStd(formula)); });
+void CellService::SetFormulaForce(std::uint64_t cell, const std::string& formula) {
+  registry().cell(cell)->SetFormulaForce(formula);
 }
 
-void CellService::SetFormulaForce(qulonglong cell, const QString& formula) {
-  serve([&] { registry().cell(cell)->SetFormulaForce(ToStd(formula)); });
+double CellService::ResultIU(std::uint64_t cell) {
+  return registry().cell(cell)->ResultIU();
 }
 
-double CellService::ResultIU(qulonglong cell) {
-  return serve([&] { return registry().cell(cell)->ResultIU(); });
+double CellService::Result(std::uint64_t cell, int units) {
+  return registry().cell(cell)->Result(units);
 }
 
-double CellService::Result(qulonglong cell, int units) {
-  return serve([&] { return registry().cell(cell)->Result(units); });
+std::string CellService::ResultStr(std::uint64_t cell, int units) {
+  return registry().cell(cell)->ResultStr(units);
 }
 
-QString CellService::ResultStr(qulonglong cell, int units) {
-  return serve([&] { return ToQt(registry().cell(cell)->ResultStr(units)); });
+void CellService::SetResult(std::uint64_t cell, double value, int units) {
+  registry().cell(cell)->SetResult(value, units);
 }
 
-void CellService::SetResult(qulonglong cell, double value, int units) {
-  serve([&] { registry().cell(cell)->SetResult(value, units); });
+int CellService::Row(std::uint64_t cell) {
+  return registry().cell(cell)->Row();
 }
 
-int CellService::Row(qulonglong cell) {
-  return serve([&] { return registry().cell(cell)->Row(); });
+std::string CellService::RowName(std::uint64_t cell) {
+  return registry().cell(cell)->RowName();
 }
 
-QString CellService::RowName(qulonglong cell) {
-  return serve([&] { return ToQt(registry().cell(cell)->RowName()); });
+void CellService::SetRowName(std::uint64_t cell, const std::string& name) {
+  registry().cell(cell)->SetRowName(name);
 }
 
-void CellService::SetRowName(qulonglong cell, const QString& name) {
-  serve([&] { registry().cell(cell)->SetRowName(ToStd(name)); });
+std::uint64_t CellService::Shape(std::uint64_t cell) {
+  return registry().add(registry().cell(cell)->Shape());
 }
 
-qulonglong CellService::Shape(qulonglong cell) {
-  return serve([&] { return registry().add(registry().cell(cell)->Shape()); });
-}
-
-void CellService::Release(const QList<qulonglong>& cells) {
-  for (const qulonglong cell : cells) registry().releaseCell(cell);
+void CellService::Release(const std::vector<std::uint64_t>& cells) {
+  for (const std::uint64_t cell : cells) registry().releaseCell(cell);
 }
 
 }  // namespace dvn::bus

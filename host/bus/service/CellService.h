@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -9,22 +10,22 @@ namespace dvn::bus {
 
 class CellService : public ServiceBase {
  public:
-  explicit CellService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  QString Name(qulonglong cell);
-  QString Formula(qulonglong cell);
-  void SetFormula(qulonglong cell, const QString& formula);
-  void SetFormulaForce(qulonglong cell, const QString& formula);
-  double ResultIU(qulonglong cell);
-  double Result(qulonglong cell, int units);
-  QString ResultStr(qulonglong cell, int units);
-  void SetResult(qulonglong cell, double value, int units);
-  int Row(qulonglong cell);
-  QString RowName(qulonglong cell);
-  void SetRowName(qulonglong cell, const QString& name);
-  qulonglong Shape(qulonglong cell);
-  void Release(const QList<qulonglong>& cells);
+  std::string Name(std::uint64_t cell);
+  std::string Formula(std::uint64_t cell);
+  void SetFormula(std::uint64_t cell, const std::string& formula);
+  void SetFormulaForce(std::uint64_t cell, const std::string& formula);
+  double ResultIU(std::uint64_t cell);
+  double Result(std::uint64_t cell, int units);
+  std::string ResultStr(std::uint64_t cell, int units);
+  void SetResult(std::uint64_t cell, double value, int units);
+  int Row(std::uint64_t cell);
+  std::string RowName(std::uint64_t cell);
+  void SetRowName(std::uint64_t cell, const std::string& name);
+  std::uint64_t Shape(std::uint64_t cell);
+  void Release(const std::vector<std::uint64_t>& cells);
 };
 
 }  // namespace dvn::bus

@@ -1,50 +1,52 @@
 #include "host/bus/service/DocumentService.h"
 
-#include "DocumentAdaptor.h"
 #include "host/api/Document.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-DocumentService::DocumentService(PeerSession& session) : ServiceBase(session) {
-  new DocumentAdaptor(this);
+void DocumentService::bind(DispatchTable& table) {
+  using S = DocumentService;
+  table.bind(kDocument, this)
+      .add("Type", &S::Type)
+      .add("Name", &S::Name)
+      .add("FullName", &S::FullName)
+      .add("ReadOnly", &S::ReadOnly)
+      .add("InPlace", &S::InPlace)
+      .add("Save", &S::Save)
+      .add("SaveAs", &S::SaveAs)
+      .add("Close", &S::Close);
 }
 
-QString DocumentService::path() {
-  return ObjectPath(DocumentAdaptor::staticMetaObject);
+int DocumentService::Type(std::uint64_t document) {
+  return static_cast<int>(registry().document(document)->Type());
 }
 
-int DocumentService::Type(qulonglong document) {
-  return serve([&] { return static_cast<int>(registry().document(document)->Type()); });
+std::string DocumentService::Name(std::uint64_t document) {
+  return registry().document(document)->Name();
 }
 
-QString DocumentService::Name(qulonglong document) {
-  return serve([&] { return ToQt(registry().document(document)->Name()); });
+std::string DocumentService::FullName(std::uint64_t document) {
+  return registry().document(document)->FullName();
 }
 
-QString DocumentService::FullName(qulonglong document) {
-  return serve([&] { return ToQt(registry().document(document)->FullName()); });
+bool DocumentService::ReadOnly(std::uint64_t document) {
+  return registry().document(document)->ReadOnly();
 }
 
-bool DocumentService::ReadOnly(qulonglong document) {
-  return serve([&] { return registry().document(document)->ReadOnly(); });
+bool DocumentService::InPlace(std::uint64_t document) {
+  return registry().document(document)->InPlace();
 }
 
-bool DocumentService::InPlace(qulonglong document) {
-  return serve([&] { return registry().document(document)->InPlace(); });
+void DocumentService::Save(std::uint64_t document) {
+  registry().document(document)->Save();
 }
 
-void DocumentService::Save(qulonglong document) {
-  serve([&] { registry().document(document)->Save(); });
+void DocumentService::SaveAs(std::uint64_t document, const std::string& path) {
+  registry().document(document)->SaveAs(path);
 }
 
-void DocumentService::SaveAs(qulonglong document, const QString& path) {
-  serve([&] { registry().document(document)->SaveAs(ToStd(path)); });
-}
-
-void DocumentService::Close(qulonglong document) {
-  serve([&] { registry().document(document)->Close(); });
+void DocumentService::Close(std::uint64_t document) {
+  registry().document(document)->Close();
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,17 +9,17 @@ namespace dvn::bus {
 
 class DocumentService : public ServiceBase {
  public:
-  explicit DocumentService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Type(qulonglong document);
-  QString Name(qulonglong document);
-  QString FullName(qulonglong document);
-  bool ReadOnly(qulonglong document);
-  bool InPlace(qulonglong document);
-  void Save(qulonglong document);
-  void SaveAs(qulonglong document, const QString& path);
-  void Close(qulonglong document);
+  int Type(std::uint64_t document);
+  std::string Name(std::uint64_t document);
+  std::string FullName(std::uint64_t document);
+  bool ReadOnly(std::uint64_t document);
+  bool InPlace(std::uint64_t document);
+  void Save(std::uint64_t document);
+  void SaveAs(std::uint64_t document, const std::string& path);
+  void Close(std::uint64_t document);
 };
 
 }  // namespace dvn::bus

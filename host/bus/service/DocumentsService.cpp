@@ -1,39 +1,38 @@
 #include "host/bus/service/DocumentsService.h"
 
-#include "DocumentsAdaptor.h"
 #include "host/api/Application.h"
 #include "host/api/Documents.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-DocumentsService::DocumentsService(PeerSession& session) : ServiceBase(session) {
-  new DocumentsAdaptor(this);
-}
-
-QString DocumentsService::path() {
-  return ObjectPath(DocumentsAdaptor::staticMetaObject);
+void DocumentsService::bind(DispatchTable& table) {
+  using S = DocumentsService;
+  table.bind(kDocuments, this)
+      .add("Count", &S::Count)
+      .add("Item", &S::Item)
+      .add("Add", &S::Add)
+      .add("Open", &S::Open)
+      .add("OpenEx", &S::OpenEx);
 }
 
 int DocumentsService::Count() {
-  return serve([&] { return app().Documents()->Count(); });
+  return app().Documents()->Count();
 }
 
-qulonglong DocumentsService::Item(int index) {
-  return serve([&] { return registry().add(app().Documents()->Item(index)); });
+std::uint64_t DocumentsService::Item(int index) {
+  return registry().add(app().Documents()->Item(index));
 }
 
-qulonglong DocumentsService::Add(const QString& templateName) {
-  return serve([&] { return registry().add(app().Documents()->Add(ToStd(templateName))); });
+std::uint64_t DocumentsService::Add(const std::string& templateName) {
+  return registry().add(app().Documents()->Add(templateName));
 }
 
-qulonglong DocumentsService::Open(const QString& path) {
-  return serve([&] { return registry().add(app().Documents()->Open(ToStd(path))); });
+std::uint64_t DocumentsService::Open(const std::string& path) {
+  return registry().add(app().Documents()->Open(path));
 }
 
-qulonglong DocumentsService::OpenEx(const QString& path, int flags) {
-  return serve([&] { return registry().add(app().Documents()->OpenEx(ToStd(path), flags)); });
+std::uint64_t DocumentsService::OpenEx(const std::string& path, int flags) {
+  return registry().add(app().Documents()->OpenEx(path, flags));
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,14 +9,14 @@ namespace dvn::bus {
 
 class DocumentsService : public ServiceBase {
  public:
-  explicit DocumentsService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
   int Count();
-  qulonglong Item(int index);
-  qulonglong Add(const QString& templateName);
-  qulonglong Open(const QString& path);
-  qulonglong OpenEx(const QString& path, int flags);
+  std::uint64_t Item(int index);
+  std::uint64_t Add(const std::string& templateName);
+  std::uint64_t Open(const std::string& path);
+  std::uint64_t OpenEx(const std::string& path, int flags);
 };
 
 }  // namespace dvn::bus

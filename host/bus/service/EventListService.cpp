@@ -1,33 +1,24 @@
 #include "host/bus/service/EventListService.h"
 
-#include "EventListAdaptor.h"
 #include "host/api/Application.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
+#include "host/api/Events.h"
 #include "host/bus/service/RemoteSink.h"
 
 namespace dvn::bus {
 
-EventListService::EventListService(PeerSession& session) : ServiceBase(session) {
-  new EventListAdaptor(this);
-}
-
-QString EventListService::path() {
-  return ObjectPath(EventListAdaptor::staticMetaObject);
+void EventListService::bind(DispatchTable& table) {
+  using S = EventListService;
+  table.bind(kEventList, this).add("Count", &S::Count).add("AddAdvise", &S::AddAdvise);
 }
 
 int EventListService::Count() {
-  return serve([&] { return app().EventList()->Count(); });
+  return app().EventList()->Count();
 }
 
-qulonglong EventListService::AddAdvise(short eventCode, qulonglong sink, const QString& action,
-                                       const QString& target) {
-  return serve([&] {
-    const api::EventSinkPtr remote =
-        sink ? std::make_shared<RemoteSink>(session().connection(), sink) : nullptr;
-    return registry().add(
-        app().EventList()->AddAdvise(eventCode, remote, ToStd(action), ToStd(target)));
-  });
+std::uint64_t EventListService::AddAdvise(std::int16_t eventCode, std::uint64_t sink,
+                                          const std::string& action, const std::string& target) {
+  const api::EventSinkPtr remote = sink ? std::make_shared<RemoteSink>(peer(), sink) : nullptr;
+  return registry().add(app().EventList()->AddAdvise(eventCode, remote, action, target));
 }
 
 }  // namespace dvn::bus

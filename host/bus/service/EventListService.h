@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,13 +9,13 @@ namespace dvn::bus {
 
 class EventListService : public ServiceBase {
  public:
-  explicit EventListService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
   int Count();
   // `sink` names the caller's sink object; the event is deleted when the caller disconnects.
-  qulonglong AddAdvise(short eventCode, qulonglong sink, const QString& action,
-                       const QString& target);
+  std::uint64_t AddAdvise(std::int16_t eventCode, std::uint64_t sink, const std::string& action,
+                          const std::string& target);
 };
 
 }  // namespace dvn::bus

@@ -1,36 +1,33 @@
 #include "host/bus/service/EventService.h"
 
-#include "EventAdaptor.h"
 #include "host/api/Events.h"
-#include "host/bus/Names.h"
 
 namespace dvn::bus {
 
-EventService::EventService(PeerSession& session) : ServiceBase(session) {
-  new EventAdaptor(this);
+void EventService::bind(DispatchTable& table) {
+  using S = EventService;
+  table.bind(kEvent, this)
+      .add("Index", &S::Index)
+      .add("Enabled", &S::Enabled)
+      .add("SetEnabled", &S::SetEnabled)
+      .add("Delete", &S::Delete);
 }
 
-QString EventService::path() {
-  return ObjectPath(EventAdaptor::staticMetaObject);
+int EventService::Index(std::uint64_t event) {
+  return registry().event(event)->Index();
 }
 
-int EventService::Index(qulonglong event) {
-  return serve([&] { return registry().event(event)->Index(); });
+bool EventService::Enabled(std::uint64_t event) {
+  return registry().event(event)->Enabled();
 }
 
-bool EventService::Enabled(qulonglong event) {
-  return serve([&] { return registry().event(event)->Enabled(); });
+void EventService::SetEnabled(std::uint64_t event, bool on) {
+  registry().event(event)->SetEnabled(on);
 }
 
-void EventService::SetEnabled(qulonglong event, bool on) {
-  serve([&] { registry().event(event)->SetEnabled(on); });
-}
-
-void EventService::Delete(qulonglong event) {
-  serve([&] {
-    registry().event(event)->Delete();
-    registry().forgetEvent(event);
-  });
+void EventService::Delete(std::uint64_t event) {
+  registry().event(event)->Delete();
+  registry().forgetEvent(event);
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,13 +8,13 @@ namespace dvn::bus {
 
 class EventService : public ServiceBase {
  public:
-  explicit EventService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Index(qulonglong event);
-  bool Enabled(qulonglong event);
-  void SetEnabled(qulonglong event, bool on);
-  void Delete(qulonglong event);
+  int Index(std::uint64_t event);
+  bool Enabled(std::uint64_t event);
+  void SetEnabled(std::uint64_t event, bool on);
+  void Delete(std::uint64_t event);
 };
 
 }  // namespace dvn::bus

@@ -29,7 +29,7 @@ void HostObject::OpenFiles(const QStringList& paths) {
     try {
       m_app->Documents()->Open(ToStd(path));
     } catch (const api::HostError& error) {
-      sendErrorReply(ErrorName(error.code()), QString::fromUtf8(error.what()));
+      sendErrorReply(QString::fromLatin1(ErrorName(error.code())), QString::fromUtf8(error.what()));
       break;
     }
   }

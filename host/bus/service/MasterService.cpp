@@ -1,30 +1,24 @@
 #include "host/bus/service/MasterService.h"
 
-#include "MasterAdaptor.h"
 #include "host/api/Masters.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-MasterService::MasterService(PeerSession& session) : ServiceBase(session) {
-  new MasterAdaptor(this);
+void MasterService::bind(DispatchTable& table) {
+  using S = MasterService;
+  table.bind(kMaster, this).add("Name", &S::Name).add("Open", &S::Open).add("Close", &S::Close);
 }
 
-QString MasterService::path() {
-  return ObjectPath(MasterAdaptor::staticMetaObject);
+std::string MasterService::Name(std::uint64_t master) {
+  return registry().master(master)->Name();
 }
 
-QString MasterService::Name(qulonglong master) {
-  return serve([&] { return ToQt(registry().master(master)->Name()); });
+std::uint64_t MasterService::Open(std::uint64_t master) {
+  return registry().add(registry().master(master)->Open());
 }
 
-qulonglong MasterService::Open(qulonglong master) {
-  return serve([&] { return registry().add(registry().master(master)->Open()); });
-}
-
-void MasterService::Close(qulonglong master) {
-  serve([&] { registry().master(master)->Close(); });
+void MasterService::Close(std::uint64_t master) {
+  registry().master(master)->Close();
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,12 +9,12 @@ namespace dvn::bus {
 
 class MasterService : public ServiceBase {
  public:
-  explicit MasterService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  QString Name(qulonglong master);
-  qulonglong Open(qulonglong master);
-  void Close(qulonglong master);
+  std::string Name(std::uint64_t master);
+  std::uint64_t Open(std::uint64_t master);
+  void Close(std::uint64_t master);
 };
 
 }  // namespace dvn::bus

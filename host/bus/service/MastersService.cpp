@@ -1,34 +1,28 @@
 #include "host/bus/service/MastersService.h"
 
-#include "MastersAdaptor.h"
 #include "host/api/Document.h"
 #include "host/api/Masters.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-MastersService::MastersService(PeerSession& session) : ServiceBase(session) {
-  new MastersAdaptor(this);
+void MastersService::bind(DispatchTable& table) {
+  using S = MastersService;
+  table.bind(kMasters, this)
+      .add("Count", &S::Count)
+      .add("Item", &S::Item)
+      .add("ItemByName", &S::ItemByName);
 }
 
-QString MastersService::path() {
-  return ObjectPath(MastersAdaptor::staticMetaObject);
+int MastersService::Count(std::uint64_t document) {
+  return registry().document(document)->Masters()->Count();
 }
 
-int MastersService::Count(qulonglong document) {
-  return serve([&] { return registry().document(document)->Masters()->Count(); });
+std::uint64_t MastersService::Item(std::uint64_t document, int index) {
+  return registry().add(registry().document(document)->Masters()->Item(index));
 }
 
-qulonglong MastersService::Item(qulonglong document, int index) {
-  return serve(
-      [&] { return registry().add(registry().document(document)->Masters()->Item(index)); });
-}
-
-qulonglong MastersService::ItemByName(qulonglong document, const QString& name) {
-  return serve([&] {
-    return registry().add(registry().document(document)->Masters()->ItemByName(ToStd(name)));
-  });
+std::uint64_t MastersService::ItemByName(std::uint64_t document, const std::string& name) {
+  return registry().add(registry().document(document)->Masters()->ItemByName(name));
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,12 +9,12 @@ namespace dvn::bus {
 
 class MastersService : public ServiceBase {
  public:
-  explicit MastersService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Count(qulonglong document);
-  qulonglong Item(qulonglong document, int index);
-  qulonglong ItemByName(qulonglong document, const QString& name);
+  int Count(std::uint64_t document);
+  std::uint64_t Item(std::uint64_t document, int index);
+  std::uint64_t ItemByName(std::uint64_t document, const std::string& name);
 };
 
 }  // namespace dvn::bus

@@ -1,31 +1,29 @@
 #include "host/bus/service/PageService.h"
 
-#include "PageAdaptor.h"
 #include "host/api/Pages.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-PageService::PageService(PeerSession& session) : ServiceBase(session) {
-  new PageAdaptor(this);
+void PageService::bind(DispatchTable& table) {
+  using S = PageService;
+  table.bind(kPage, this)
+      .add("Name", &S::Name)
+      .add("DrawRectangle", &S::DrawRectangle)
+      .add("DrawLine", &S::DrawLine);
 }
 
-QString PageService::path() {
-  return ObjectPath(PageAdaptor::staticMetaObject);
+std::string PageService::Name(std::uint64_t page) {
+  return registry().page(page)->Name();
 }
 
-QString PageService::Name(qulonglong page) {
-  return serve([&] { return ToQt(registry().page(page)->Name()); });
+std::uint64_t PageService::DrawRectangle(std::uint64_t page, double x1, double y1, double x2,
+                                         double y2) {
+  return registry().add(registry().page(page)->DrawRectangle(x1, y1, x2, y2));
 }
 
-qulonglong PageService::DrawRectangle(qulonglong page, double x1, double y1, double x2, double y2) {
-  return serve(
-      [&] { return registry().add(registry().page(page)->DrawRectangle(x1, y1, x2, y2)); });
-}
-
-qulonglong PageService::DrawLine(qulonglong page, double x1, double y1, double x2, double y2) {
-  return serve([&] { return registry().add(registry().page(page)->DrawLine(x1, y1, x2, y2)); });
+std::uint64_t PageService::DrawLine(std::uint64_t page, double x1, double y1, double x2,
+                                    double y2) {
+  return registry().add(registry().page(page)->DrawLine(x1, y1, x2, y2));
 }
 
 }  // namespace dvn::bus

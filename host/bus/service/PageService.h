@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,12 +9,12 @@ namespace dvn::bus {
 
 class PageService : public ServiceBase {
  public:
-  explicit PageService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  QString Name(qulonglong page);
-  qulonglong DrawRectangle(qulonglong page, double x1, double y1, double x2, double y2);
-  qulonglong DrawLine(qulonglong page, double x1, double y1, double x2, double y2);
+  std::string Name(std::uint64_t page);
+  std::uint64_t DrawRectangle(std::uint64_t page, double x1, double y1, double x2, double y2);
+  std::uint64_t DrawLine(std::uint64_t page, double x1, double y1, double x2, double y2);
 };
 
 }  // namespace dvn::bus

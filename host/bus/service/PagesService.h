@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,11 +8,11 @@ namespace dvn::bus {
 
 class PagesService : public ServiceBase {
  public:
-  explicit PagesService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Count(qulonglong document);
-  qulonglong Item(qulonglong document, int index);
+  int Count(std::uint64_t document);
+  std::uint64_t Item(std::uint64_t document, int index);
 };
 
 }  // namespace dvn::bus

@@ -2,24 +2,40 @@
 
 #include <unistd.h>
 
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusServer>
 #include <QDir>
 #include <QFile>
+#include <exception>
+#include <new>
+#include <string>
 
-#include "host/bus/WireTypes.h"
 #include "host/bus/service/PeerSession.h"
 #include "host/bus/service/SocketDirectory.h"
+#include "host/bus/wire/BusError.h"
+#include "host/bus/wire/Connection.h"
+#include "host/bus/wire/LoopBinding.h"
 
 namespace dvn::bus {
-PeerServer::PeerServer(api::ApplicationPtr app, QObject* parent)
-    : QObject(parent), m_app(std::move(app)) {
-  RegisterWireTypes();
+namespace {
+
+std::string ListenAddress(const QString& socketPath) {
+  char* path = dbus_address_escape_value(QFile::encodeName(socketPath).constData());
+  if (!path) throw std::bad_alloc();
+  const std::string address = std::string("unix:path=") + path;
+  dbus_free(path);
+  return address;
 }
 
+}  // namespace
+
+PeerServer::PeerServer(api::ApplicationPtr app, QObject* parent)
+    : QObject(parent), m_app(std::move(app)) {}
+
 PeerServer::~PeerServer() {
-  delete m_server;
+  if (m_server) {
+    m_loop.reset();
+    dbus_server_disconnect(m_server);
+    dbus_server_unref(m_server);
+  }
   if (!m_socketPath.isEmpty()) QFile::remove(m_socketPath);
 }
 
@@ -28,22 +44,34 @@ bool PeerServer::listen(QString& error) {
   if (directory.isEmpty()) return false;
   m_socketPath = QDir(directory).filePath(QStringLiteral("host-%1").arg(::getpid()));
   QFile::remove(m_socketPath);  // left by a crashed host that had our process id
-  m_server = new QDBusServer(QStringLiteral("unix:path=") + m_socketPath, this);
-  if (!m_server->isConnected()) {
+  InitThreads();
+  BusError failure;
+  m_server = dbus_server_listen(ListenAddress(m_socketPath).c_str(), &failure.error);
+  if (!m_server) {
     error = QStringLiteral("Cannot listen on %1: %2")
-                .arg(m_socketPath, m_server->lastError().message());
+                .arg(m_socketPath, QString::fromUtf8(failure.message()));
     return false;
   }
-  connect(m_server, &QDBusServer::newConnection, this, &PeerServer::accept);
+  char* served = dbus_server_get_address(m_server);
+  m_address = QString::fromUtf8(served);
+  dbus_free(served);
+  dbus_server_set_new_connection_function(m_server, NewConnection, this, nullptr);
+  m_loop = std::make_unique<LoopBinding>(m_server);
   return true;
 }
 
-QString PeerServer::address() const {
-  return m_server ? m_server->address() : QString();
+void PeerServer::NewConnection(DBusServer*, DBusConnection* raw, void* data) {
+  try {
+    static_cast<PeerServer*>(data)->accept(raw);
+  } catch (const std::exception&) {
+    dbus_connection_close(raw);  // no memory to serve it
+  }
 }
 
-void PeerServer::accept(const QDBusConnection& connection) {
-  auto* session = new PeerSession(m_app, connection, this);
+void PeerServer::accept(DBusConnection* raw) {
+  auto connection = std::make_unique<Connection>(raw);
+  connection->acceptOwnUserOnly();
+  auto* session = new PeerSession(m_app, std::move(connection), this);
   connect(session, &PeerSession::served, this, &PeerServer::served);
   connect(session, &PeerSession::disconnected, session, &QObject::deleteLater);
 }

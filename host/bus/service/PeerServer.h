@@ -1,18 +1,19 @@
 #pragma once
 
+#include <dbus/dbus.h>
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
 #include "host/api/Handles.h"
 
-class QDBusConnection;
-class QDBusServer;
-
 namespace dvn::bus {
 
-// The host's private socket. Accepts connections of the user's own processes only; each gets a
-// PeerSession on the engine.
+class LoopBinding;
+
+// The host's private socket, served on the thread that owns it. Accepts connections of the
+// user's own processes only; each gets a PeerSession on the engine.
 class PeerServer : public QObject {
   Q_OBJECT
 
@@ -21,17 +22,20 @@ class PeerServer : public QObject {
   ~PeerServer() override;
 
   bool listen(QString& error);
-  QString address() const;
+  QString address() const { return m_address; }
 
  signals:
   void served();
 
  private:
-  void accept(const QDBusConnection& connection);
+  static void NewConnection(DBusServer* server, DBusConnection* raw, void* data);
+  void accept(DBusConnection* raw);
 
   api::ApplicationPtr m_app;
   QString m_socketPath;
-  QDBusServer* m_server = nullptr;
+  QString m_address;
+  DBusServer* m_server = nullptr;
+  std::unique_ptr<LoopBinding> m_loop;
 };
 
 }  // namespace dvn::bus

@@ -11,7 +11,7 @@
 namespace dvn::bus {
 
 template <class Ptr>
-quint64 Registry::addKeyed(const Ptr& object) {
+std::uint64_t Registry::addKeyed(const Ptr& object) {
   if (!object) return 0;
   auto& ids = m_byKey[Object(Ptr()).index()];
   auto [it, inserted] = ids.try_emplace(object->Key(), m_nextId);
@@ -22,15 +22,15 @@ quint64 Registry::addKeyed(const Ptr& object) {
 }
 
 template <class Ptr>
-quint64 Registry::addUnkeyed(const Ptr& object) {
+std::uint64_t Registry::addUnkeyed(const Ptr& object) {
   if (!object) return 0;
-  const quint64 id = m_nextId++;
+  const std::uint64_t id = m_nextId++;
   m_objects.emplace(id, Object(object));
   return id;
 }
 
 template <class Ptr>
-Ptr Registry::get(quint64 id) const {
+Ptr Registry::get(std::uint64_t id) const {
   const auto it = m_objects.find(id);
   if (it != m_objects.end()) {
     if (const auto* object = std::get_if<Ptr>(&it->second)) return *object;
@@ -38,51 +38,51 @@ Ptr Registry::get(quint64 id) const {
   throw api::HostError(api::ErrorCode::NotFound, "No such object: " + std::to_string(id));
 }
 
-quint64 Registry::add(const api::DocumentPtr& document) {
+std::uint64_t Registry::add(const api::DocumentPtr& document) {
   return addKeyed(document);
 }
-quint64 Registry::add(const api::WindowPtr& window) {
+std::uint64_t Registry::add(const api::WindowPtr& window) {
   return addKeyed(window);
 }
-quint64 Registry::add(const api::PagePtr& page) {
+std::uint64_t Registry::add(const api::PagePtr& page) {
   return addKeyed(page);
 }
-quint64 Registry::add(const api::ShapePtr& shape) {
+std::uint64_t Registry::add(const api::ShapePtr& shape) {
   return addKeyed(shape);
 }
-quint64 Registry::add(const api::MasterPtr& master) {
+std::uint64_t Registry::add(const api::MasterPtr& master) {
   return addKeyed(master);
 }
-quint64 Registry::add(const api::CellPtr& cell) {
+std::uint64_t Registry::add(const api::CellPtr& cell) {
   return addUnkeyed(cell);
 }
-quint64 Registry::add(const api::EventPtr& event) {
+std::uint64_t Registry::add(const api::EventPtr& event) {
   return addUnkeyed(event);
 }
 
-api::DocumentPtr Registry::document(quint64 id) const {
+api::DocumentPtr Registry::document(std::uint64_t id) const {
   return get<api::DocumentPtr>(id);
 }
-api::WindowPtr Registry::window(quint64 id) const {
+api::WindowPtr Registry::window(std::uint64_t id) const {
   return get<api::WindowPtr>(id);
 }
-api::PagePtr Registry::page(quint64 id) const {
+api::PagePtr Registry::page(std::uint64_t id) const {
   return get<api::PagePtr>(id);
 }
-api::ShapePtr Registry::shape(quint64 id) const {
+api::ShapePtr Registry::shape(std::uint64_t id) const {
   return get<api::ShapePtr>(id);
 }
-api::MasterPtr Registry::master(quint64 id) const {
+api::MasterPtr Registry::master(std::uint64_t id) const {
   return get<api::MasterPtr>(id);
 }
-api::CellPtr Registry::cell(quint64 id) const {
+api::CellPtr Registry::cell(std::uint64_t id) const {
   return get<api::CellPtr>(id);
 }
-api::EventPtr Registry::event(quint64 id) const {
+api::EventPtr Registry::event(std::uint64_t id) const {
   return get<api::EventPtr>(id);
 }
 
-api::ShapesPtr Registry::shapesOf(quint64 owner) const {
+api::ShapesPtr Registry::shapesOf(std::uint64_t owner) const {
   api::ShapesPtr shapes;
   const auto it = m_objects.find(owner);
   if (it != m_objects.end()) {
@@ -95,13 +95,13 @@ api::ShapesPtr Registry::shapesOf(quint64 owner) const {
                        "No page, group or master: " + std::to_string(owner));
 }
 
-void Registry::releaseCell(quint64 id) {
+void Registry::releaseCell(std::uint64_t id) {
   const auto it = m_objects.find(id);
   if (it != m_objects.end() && std::holds_alternative<api::CellPtr>(it->second))
     m_objects.erase(it);
 }
 
-void Registry::forgetEvent(quint64 id) {
+void Registry::forgetEvent(std::uint64_t id) {
   const auto it = m_objects.find(id);
   if (it != m_objects.end() && std::holds_alternative<api::EventPtr>(it->second))
     m_objects.erase(it);

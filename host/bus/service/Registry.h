@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -16,27 +15,27 @@ namespace dvn::bus {
 // on the peer's side; cells get a new id each time and are released by the peer.
 class Registry {
  public:
-  quint64 add(const api::DocumentPtr& document);
-  quint64 add(const api::WindowPtr& window);
-  quint64 add(const api::PagePtr& page);
-  quint64 add(const api::ShapePtr& shape);
-  quint64 add(const api::MasterPtr& master);
-  quint64 add(const api::CellPtr& cell);
-  quint64 add(const api::EventPtr& event);
+  std::uint64_t add(const api::DocumentPtr& document);
+  std::uint64_t add(const api::WindowPtr& window);
+  std::uint64_t add(const api::PagePtr& page);
+  std::uint64_t add(const api::ShapePtr& shape);
+  std::uint64_t add(const api::MasterPtr& master);
+  std::uint64_t add(const api::CellPtr& cell);
+  std::uint64_t add(const api::EventPtr& event);
 
   // Each throws HostError NotFound for an id of another kind or one this peer does not hold.
-  api::DocumentPtr document(quint64 id) const;
-  api::WindowPtr window(quint64 id) const;
-  api::PagePtr page(quint64 id) const;
-  api::ShapePtr shape(quint64 id) const;
-  api::MasterPtr master(quint64 id) const;
-  api::CellPtr cell(quint64 id) const;
-  api::EventPtr event(quint64 id) const;
-  void forgetEvent(quint64 id);  // after the peer deleted it
+  api::DocumentPtr document(std::uint64_t id) const;
+  api::WindowPtr window(std::uint64_t id) const;
+  api::PagePtr page(std::uint64_t id) const;
+  api::ShapePtr shape(std::uint64_t id) const;
+  api::MasterPtr master(std::uint64_t id) const;
+  api::CellPtr cell(std::uint64_t id) const;
+  api::EventPtr event(std::uint64_t id) const;
+  void forgetEvent(std::uint64_t id);  // after the peer deleted it
   // The shapes of a page, a group or a master, whichever the id names.
-  api::ShapesPtr shapesOf(quint64 owner) const;
+  api::ShapesPtr shapesOf(std::uint64_t owner) const;
 
-  void releaseCell(quint64 id);  // ids of other kinds stay
+  void releaseCell(std::uint64_t id);  // ids of other kinds stay
   // Deletes every event this peer registered, so that no sink outlives its peer.
   void deleteEvents();
 
@@ -45,16 +44,16 @@ class Registry {
                               api::MasterPtr, api::CellPtr, api::EventPtr>;
 
   template <class Ptr>
-  quint64 addKeyed(const Ptr& object);
+  std::uint64_t addKeyed(const Ptr& object);
   template <class Ptr>
-  quint64 addUnkeyed(const Ptr& object);
+  std::uint64_t addUnkeyed(const Ptr& object);
   template <class Ptr>
-  Ptr get(quint64 id) const;
+  Ptr get(std::uint64_t id) const;
 
-  std::unordered_map<quint64, Object> m_objects;
+  std::unordered_map<std::uint64_t, Object> m_objects;
   // Per kind (the variant's index), the engine's key to the id.
-  std::unordered_map<std::size_t, std::unordered_map<std::uint64_t, quint64>> m_byKey;
-  quint64 m_nextId = 1;
+  std::unordered_map<std::size_t, std::unordered_map<std::uint64_t, std::uint64_t>> m_byKey;
+  std::uint64_t m_nextId = 1;
 };
 
 }  // namespace dvn::bus

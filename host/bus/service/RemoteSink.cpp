@@ -1,18 +1,14 @@
 #include "host/bus/service/RemoteSink.h"
 
-#include "EventSinkInterface.h"
 #include "host/bus/Names.h"
+#include "host/bus/wire/Call.h"
 
 namespace dvn::bus {
 
-RemoteSink::RemoteSink(const QDBusConnection& connection, quint64 sinkId)
-    : m_sink(std::make_unique<OrgDrawvaneEventSinkInterface>(QString(), kSinkPath, connection)),
-      m_sinkId(sinkId) {}
-
-RemoteSink::~RemoteSink() = default;
+RemoteSink::RemoteSink(Connection* peer, std::uint64_t sinkId) : m_peer(peer), m_sinkId(sinkId) {}
 
 void RemoteSink::DvnEventProc(std::int16_t eventCode, std::int32_t eventID, std::int32_t seqNum) {
-  m_sink->DvnEventProc(m_sinkId, eventCode, eventID, seqNum);
+  if (m_peer) Post(*m_peer, kEventSink, "DvnEventProc", m_sinkId, eventCode, eventID, seqNum);
 }
 
 }  // namespace dvn::bus

@@ -1,26 +1,25 @@
 #pragma once
 
-#include <QDBusConnection>
-#include <memory>
+#include <QPointer>
+#include <cstdint>
 
 #include "host/api/Events.h"
 
-class OrgDrawvaneEventSinkInterface;
-
 namespace dvn::bus {
 
-// A wizard's sink as the host's event list sees it: each event is one message to the wizard's
-// sink object, sent without waiting for any answer.
+class Connection;
+
+// A wizard's sink as the host's event list sees it: each event is one call of the wizard's sink
+// object, sent without waiting for any answer. Silent once the wizard's connection has ended.
 class RemoteSink : public api::EventSink {
  public:
-  RemoteSink(const QDBusConnection& connection, quint64 sinkId);
-  ~RemoteSink() override;
+  RemoteSink(Connection* peer, std::uint64_t sinkId);
 
   void DvnEventProc(std::int16_t eventCode, std::int32_t eventID, std::int32_t seqNum) override;
 
  private:
-  std::unique_ptr<OrgDrawvaneEventSinkInterface> m_sink;
-  quint64 m_sinkId;
+  QPointer<Connection> m_peer;
+  std::uint64_t m_sinkId;
 };
 
 }  // namespace dvn::bus

@@ -1,68 +1,39 @@
 #pragma once
 
-#include <QDBusContext>
-#include <QObject>
-#include <exception>
-#include <type_traits>
-
-#include "host/api/HostError.h"
-#include "host/bus/service/PeerSession.h"
+#include "host/api/Handles.h"
+#include "host/bus/service/Registry.h"
+#include "host/bus/wire/DispatchTable.h"
 
 namespace dvn::bus {
 
-// The object behind one interface on one peer's connection. Every method runs its body through
-// serve(), which turns a failure into the D-Bus error reply of its code, so that no exception
-// reaches the event loop.
-class ServiceBase : public QObject, protected QDBusContext {
-  Q_OBJECT
+class Connection;
 
- public:
-  explicit ServiceBase(PeerSession& session) : QObject(&session), m_session(session) {}
-
- protected:
-  Registry& registry() { return m_session.registry(); }
-  api::Application& app() { return m_session.app(); }
-  PeerSession& session() { return m_session; }
-
-  template <class Body>
-  auto serve(Body&& body) -> decltype(body());
-
- private:
-  void replyError(api::ErrorCode code, const char* message);
-  void refuse();
-
-  PeerSession& m_session;
+// What the services of one peer work on.
+struct ServiceScope {
+  api::Application& app;
+  Registry& registry;
+  Connection* peer;  // where the peer's sinks are called; null for nowhere
 };
 
-template <class Body>
-auto ServiceBase::serve(Body&& body) -> decltype(body()) {
-  using Result = decltype(body());
-  if (!m_session.admitted()) {
-    refuse();
-    if constexpr (std::is_void_v<Result>) {
-      return;
-    } else {
-      return Result{};
-    }
-  }
-  try {
-    if constexpr (std::is_void_v<Result>) {
-      body();
-      m_session.served();
-      return;
-    } else {
-      Result result = body();
-      m_session.served();
-      return result;
-    }
-  } catch (const api::HostError& error) {
-    replyError(error.code(), error.what());
-  } catch (const std::exception& error) {
-    replyError(api::ErrorCode::Failed, error.what());
-  } catch (...) {
-    replyError(api::ErrorCode::Failed, "Unknown failure");
-  }
-  if constexpr (!std::is_void_v<Result>) return Result{};
-}
+// The object behind one interface for one peer. Its methods are plain functions of the host's
+// types that throw HostError; the dispatch table turns their results and failures into answers.
+class ServiceBase {
+ public:
+  explicit ServiceBase(const ServiceScope& scope) : m_scope(scope) {}
+  virtual ~ServiceBase() = default;
+  ServiceBase(const ServiceBase&) = delete;
+  ServiceBase& operator=(const ServiceBase&) = delete;
+
+  // Adds this service's methods to `table`.
+  virtual void bind(DispatchTable& table) = 0;
+
+ protected:
+  Registry& registry() { return m_scope.registry; }
+  api::Application& app() { return m_scope.app; }
+  Connection* peer() { return m_scope.peer; }
+
+ private:
+  ServiceScope m_scope;
+};
 
 }  // namespace dvn::bus

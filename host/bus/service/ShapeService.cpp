@@ -1,159 +1,160 @@
 #include "host/bus/service/ShapeService.h"
 
-#include "ShapeAdaptor.h"
 #include "host/api/Shape.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
-namespace {
 
-std::vector<api::SRC> ToSrc(const WireSrcList& cells) {
-  std::vector<api::SRC> result;
-  result.reserve(cells.size());
-  for (const WireSrc& cell : cells) result.push_back({cell.section, cell.row, cell.cell});
-  return result;
+void ShapeService::bind(DispatchTable& table) {
+  using S = ShapeService;
+  table.bind(kShape, this)
+      .add("ID", &S::ID)
+      .add("Name", &S::Name)
+      .add("SetName", &S::SetName)
+      .add("OneD", &S::OneD)
+      .add("IsGroup", &S::IsGroup)
+      .add("Parent", &S::Parent)
+      .add("Style", &S::Style)
+      .add("SetStyle", &S::SetStyle)
+      .add("Text", &S::Text)
+      .add("SetText", &S::SetText)
+      .add("Duplicate", &S::Duplicate)
+      .add("Delete", &S::Delete)
+      .add("SendToBack", &S::SendToBack)
+      .add("BringToFront", &S::BringToFront)
+      .add("ResizeAsUser", &S::ResizeAsUser)
+      .add("MoveAsUser", &S::MoveAsUser)
+      .add("Cells", &S::Cells)
+      .add("CellsSRC", &S::CellsSRC)
+      .add("CellExists", &S::CellExists)
+      .add("SectionExists", &S::SectionExists)
+      .add("AddSection", &S::AddSection)
+      .add("AddRow", &S::AddRow)
+      .add("AddNamedRow", &S::AddNamedRow)
+      .add("DeleteRow", &S::DeleteRow)
+      .add("DeleteSection", &S::DeleteSection)
+      .add("RowCount", &S::RowCount)
+      .add("SetFormulas", &S::SetFormulas)
+      .add("GetResults", &S::GetResults)
+      .add("DoubleClick", &S::DoubleClick);
 }
 
-}  // namespace
-
-ShapeService::ShapeService(PeerSession& session) : ServiceBase(session) {
-  new ShapeAdaptor(this);
+int ShapeService::ID(std::uint64_t shape) {
+  return registry().shape(shape)->ID();
 }
 
-QString ShapeService::path() {
-  return ObjectPath(ShapeAdaptor::staticMetaObject);
+std::string ShapeService::Name(std::uint64_t shape) {
+  return registry().shape(shape)->Name();
 }
 
-int ShapeService::ID(qulonglong shape) {
-  return serve([&] { return registry().shape(shape)->ID(); });
+void ShapeService::SetName(std::uint64_t shape, const std::string& name) {
+  registry().shape(shape)->SetName(name);
 }
 
-QString ShapeService::Name(qulonglong shape) {
-  return serve([&] { return ToQt(registry().shape(shape)->Name()); });
+bool ShapeService::OneD(std::uint64_t shape) {
+  return registry().shape(shape)->OneD();
 }
 
-void ShapeService::SetName(qulonglong shape, const QString& name) {
-  serve([&] { registry().shape(shape)->SetName(ToStd(name)); });
+bool ShapeService::IsGroup(std::uint64_t shape) {
+  return registry().shape(shape)->IsGroup();
 }
 
-bool ShapeService::OneD(qulonglong shape) {
-  return serve([&] { return registry().shape(shape)->OneD(); });
+std::uint64_t ShapeService::Parent(std::uint64_t shape) {
+  return registry().add(registry().shape(shape)->Parent());
 }
 
-bool ShapeService::IsGroup(qulonglong shape) {
-  return serve([&] { return registry().shape(shape)->IsGroup(); });
+std::string ShapeService::Style(std::uint64_t shape) {
+  return registry().shape(shape)->Style();
 }
 
-qulonglong ShapeService::Parent(qulonglong shape) {
-  return serve([&] { return registry().add(registry().shape(shape)->Parent()); });
+void ShapeService::SetStyle(std::uint64_t shape, const std::string& styleName) {
+  registry().shape(shape)->SetStyle(styleName);
 }
 
-QString ShapeService::Style(qulonglong shape) {
-  return serve([&] { return ToQt(registry().shape(shape)->Style()); });
+std::string ShapeService::Text(std::uint64_t shape) {
+  return registry().shape(shape)->Text();
 }
 
-void ShapeService::SetStyle(qulonglong shape, const QString& styleName) {
-  serve([&] { registry().shape(shape)->SetStyle(ToStd(styleName)); });
+void ShapeService::SetText(std::uint64_t shape, const std::string& text) {
+  registry().shape(shape)->SetText(text);
 }
 
-QString ShapeService::Text(qulonglong shape) {
-  return serve([&] { return ToQt(registry().shape(shape)->Text()); });
+std::uint64_t ShapeService::Duplicate(std::uint64_t shape) {
+  return registry().add(registry().shape(shape)->Duplicate());
 }
 
-void ShapeService::SetText(qulonglong shape, const QString& text) {
-  serve([&] { registry().shape(shape)->SetText(ToStd(text)); });
+void ShapeService::Delete(std::uint64_t shape) {
+  registry().shape(shape)->Delete();
 }
 
-qulonglong ShapeService::Duplicate(qulonglong shape) {
-  return serve([&] { return registry().add(registry().shape(shape)->Duplicate()); });
+void ShapeService::SendToBack(std::uint64_t shape) {
+  registry().shape(shape)->SendToBack();
 }
 
-void ShapeService::Delete(qulonglong shape) {
-  serve([&] { registry().shape(shape)->Delete(); });
+void ShapeService::BringToFront(std::uint64_t shape) {
+  registry().shape(shape)->BringToFront();
 }
 
-void ShapeService::SendToBack(qulonglong shape) {
-  serve([&] { registry().shape(shape)->SendToBack(); });
+void ShapeService::ResizeAsUser(std::uint64_t shape, double width, double height) {
+  registry().shape(shape)->ResizeAsUser(width, height);
 }
 
-void ShapeService::BringToFront(qulonglong shape) {
-  serve([&] { registry().shape(shape)->BringToFront(); });
+void ShapeService::MoveAsUser(std::uint64_t shape, double pinX, double pinY) {
+  registry().shape(shape)->MoveAsUser(pinX, pinY);
 }
 
-void ShapeService::ResizeAsUser(qulonglong shape, double width, double height) {
-  serve([&] { registry().shape(shape)->ResizeAsUser(width, height); });
+std::uint64_t ShapeService::Cells(std::uint64_t shape, const std::string& name) {
+  return registry().add(registry().shape(shape)->Cells(name));
 }
 
-void ShapeService::MoveAsUser(qulonglong shape, double pinX, double pinY) {
-  serve([&] { registry().shape(shape)->MoveAsUser(pinX, pinY); });
+std::uint64_t ShapeService::CellsSRC(std::uint64_t shape, int section, int row, int cell) {
+  return registry().add(registry().shape(shape)->CellsSRC(section, row, cell));
 }
 
-qulonglong ShapeService::Cells(qulonglong shape, const QString& name) {
-  return serve([&] { return registry().add(registry().shape(shape)->Cells(ToStd(name))); });
+bool ShapeService::CellExists(std::uint64_t shape, const std::string& name, int flags) {
+  return registry().shape(shape)->CellExists(name, flags);
 }
 
-qulonglong ShapeService::CellsSRC(qulonglong shape, int section, int row, int cell) {
-  return serve(
-      [&] { return registry().add(registry().shape(shape)->CellsSRC(section, row, cell)); });
+bool ShapeService::SectionExists(std::uint64_t shape, int section, int flags) {
+  return registry().shape(shape)->SectionExists(section, flags);
 }
 
-bool ShapeService::CellExists(qulonglong shape, const QString& name, int flags) {
-  return serve([&] { return registry().shape(shape)->CellExists(ToStd(name), flags); });
+int ShapeService::AddSection(std::uint64_t shape, int section) {
+  return registry().shape(shape)->AddSection(section);
 }
 
-bool ShapeService::SectionExists(qulonglong shape, int section, int flags) {
-  return serve([&] { return registry().shape(shape)->SectionExists(section, flags); });
+int ShapeService::AddRow(std::uint64_t shape, int section, int row, int tag) {
+  return registry().shape(shape)->AddRow(section, row, tag);
 }
 
-int ShapeService::AddSection(qulonglong shape, int section) {
-  return serve([&] { return registry().shape(shape)->AddSection(section); });
+int ShapeService::AddNamedRow(std::uint64_t shape, int section, const std::string& name, int tag) {
+  return registry().shape(shape)->AddNamedRow(section, name, tag);
 }
 
-int ShapeService::AddRow(qulonglong shape, int section, int row, int tag) {
-  return serve([&] { return registry().shape(shape)->AddRow(section, row, tag); });
+void ShapeService::DeleteRow(std::uint64_t shape, int section, int row) {
+  registry().shape(shape)->DeleteRow(section, row);
 }
 
-int ShapeService::AddNamedRow(qulonglong shape, int section, const QString& name, int tag) {
-  return serve([&] { return registry().shape(shape)->AddNamedRow(section, ToStd(name), tag); });
+void ShapeService::DeleteSection(std::uint64_t shape, int section) {
+  registry().shape(shape)->DeleteSection(section);
 }
 
-void ShapeService::DeleteRow(qulonglong shape, int section, int row) {
-  serve([&] { registry().shape(shape)->DeleteRow(section, row); });
+int ShapeService::RowCount(std::uint64_t shape, int section) {
+  return registry().shape(shape)->RowCount(section);
 }
 
-void ShapeService::DeleteSection(qulonglong shape, int section) {
-  serve([&] { registry().shape(shape)->DeleteSection(section); });
+void ShapeService::SetFormulas(std::uint64_t shape, const std::vector<WireSrc>& cells,
+                               const std::vector<std::string>& formulas, int flags) {
+  registry().shape(shape)->SetFormulas(cells, formulas, flags);
 }
 
-int ShapeService::RowCount(qulonglong shape, int section) {
-  return serve([&] { return registry().shape(shape)->RowCount(section); });
+std::vector<WireResult> ShapeService::GetResults(std::uint64_t shape,
+                                                 const std::vector<WireSrc>& cells, int flags,
+                                                 const std::vector<int>& units) {
+  return registry().shape(shape)->GetResults(cells, flags, units);
 }
 
-void ShapeService::SetFormulas(qulonglong shape, const WireSrcList& cells,
-                               const QStringList& formulas, int flags) {
-  serve([&] {
-    std::vector<std::string> texts;
-    texts.reserve(formulas.size());
-    for (const QString& formula : formulas) texts.push_back(ToStd(formula));
-    registry().shape(shape)->SetFormulas(ToSrc(cells), texts, flags);
-  });
-}
-
-WireResultList ShapeService::GetResults(qulonglong shape, const WireSrcList& cells, int flags,
-                                        const QList<int>& units) {
-  return serve([&] {
-    const std::vector<api::CellResult> results = registry().shape(shape)->GetResults(
-        ToSrc(cells), flags, std::vector<int>(units.begin(), units.end()));
-    WireResultList wire;
-    wire.reserve(static_cast<qsizetype>(results.size()));
-    for (const api::CellResult& result : results) wire.append({result.number, ToQt(result.text)});
-    return wire;
-  });
-}
-
-void ShapeService::DoubleClick(qulonglong shape) {
-  serve([&] { registry().shape(shape)->DoubleClick(); });
+void ShapeService::DoubleClick(std::uint64_t shape) {
+  registry().shape(shape)->DoubleClick();
 }
 
 }  // namespace dvn::bus

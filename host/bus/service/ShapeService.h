@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/bus/WireTypes.h"
 #include "host/bus/service/ServiceBase.h"
@@ -11,40 +11,40 @@ namespace dvn::bus {
 
 class ShapeService : public ServiceBase {
  public:
-  explicit ShapeService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int ID(qulonglong shape);
-  QString Name(qulonglong shape);
-  void SetName(qulonglong shape, const QString& name);
-  bool OneD(qulonglong shape);
-  bool IsGroup(qulonglong shape);
-  qulonglong Parent(qulonglong shape);
-  QString Style(qulonglong shape);
-  void SetStyle(qulonglong shape, const QString& styleName);
-  QString Text(qulonglong shape);
-  void SetText(qulonglong shape, const QString& text);
-  qulonglong Duplicate(qulonglong shape);
-  void Delete(qulonglong shape);
-  void SendToBack(qulonglong shape);
-  void BringToFront(qulonglong shape);
-  void ResizeAsUser(qulonglong shape, double width, double height);
-  void MoveAsUser(qulonglong shape, double pinX, double pinY);
-  qulonglong Cells(qulonglong shape, const QString& name);
-  qulonglong CellsSRC(qulonglong shape, int section, int row, int cell);
-  bool CellExists(qulonglong shape, const QString& name, int flags);
-  bool SectionExists(qulonglong shape, int section, int flags);
-  int AddSection(qulonglong shape, int section);
-  int AddRow(qulonglong shape, int section, int row, int tag);
-  int AddNamedRow(qulonglong shape, int section, const QString& name, int tag);
-  void DeleteRow(qulonglong shape, int section, int row);
-  void DeleteSection(qulonglong shape, int section);
-  int RowCount(qulonglong shape, int section);
-  void SetFormulas(qulonglong shape, const WireSrcList& cells, const QStringList& formulas,
-                   int flags);
-  WireResultList GetResults(qulonglong shape, const WireSrcList& cells, int flags,
-                            const QList<int>& units);
-  void DoubleClick(qulonglong shape);
+  int ID(std::uint64_t shape);
+  std::string Name(std::uint64_t shape);
+  void SetName(std::uint64_t shape, const std::string& name);
+  bool OneD(std::uint64_t shape);
+  bool IsGroup(std::uint64_t shape);
+  std::uint64_t Parent(std::uint64_t shape);
+  std::string Style(std::uint64_t shape);
+  void SetStyle(std::uint64_t shape, const std::string& styleName);
+  std::string Text(std::uint64_t shape);
+  void SetText(std::uint64_t shape, const std::string& text);
+  std::uint64_t Duplicate(std::uint64_t shape);
+  void Delete(std::uint64_t shape);
+  void SendToBack(std::uint64_t shape);
+  void BringToFront(std::uint64_t shape);
+  void ResizeAsUser(std::uint64_t shape, double width, double height);
+  void MoveAsUser(std::uint64_t shape, double pinX, double pinY);
+  std::uint64_t Cells(std::uint64_t shape, const std::string& name);
+  std::uint64_t CellsSRC(std::uint64_t shape, int section, int row, int cell);
+  bool CellExists(std::uint64_t shape, const std::string& name, int flags);
+  bool SectionExists(std::uint64_t shape, int section, int flags);
+  int AddSection(std::uint64_t shape, int section);
+  int AddRow(std::uint64_t shape, int section, int row, int tag);
+  int AddNamedRow(std::uint64_t shape, int section, const std::string& name, int tag);
+  void DeleteRow(std::uint64_t shape, int section, int row);
+  void DeleteSection(std::uint64_t shape, int section);
+  int RowCount(std::uint64_t shape, int section);
+  void SetFormulas(std::uint64_t shape, const std::vector<WireSrc>& cells,
+                   const std::vector<std::string>& formulas, int flags);
+  std::vector<WireResult> GetResults(std::uint64_t shape, const std::vector<WireSrc>& cells,
+                                     int flags, const std::vector<int>& units);
+  void DoubleClick(std::uint64_t shape);
 };
 
 }  // namespace dvn::bus

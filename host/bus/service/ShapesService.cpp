@@ -1,30 +1,27 @@
 #include "host/bus/service/ShapesService.h"
 
-#include "ShapesAdaptor.h"
 #include "host/api/Shapes.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-ShapesService::ShapesService(PeerSession& session) : ServiceBase(session) {
-  new ShapesAdaptor(this);
+void ShapesService::bind(DispatchTable& table) {
+  using S = ShapesService;
+  table.bind(kShapes, this)
+      .add("Count", &S::Count)
+      .add("Item", &S::Item)
+      .add("ItemByName", &S::ItemByName);
 }
 
-QString ShapesService::path() {
-  return ObjectPath(ShapesAdaptor::staticMetaObject);
+int ShapesService::Count(std::uint64_t owner) {
+  return registry().shapesOf(owner)->Count();
 }
 
-int ShapesService::Count(qulonglong owner) {
-  return serve([&] { return registry().shapesOf(owner)->Count(); });
+std::uint64_t ShapesService::Item(std::uint64_t owner, int index) {
+  return registry().add(registry().shapesOf(owner)->Item(index));
 }
 
-qulonglong ShapesService::Item(qulonglong owner, int index) {
-  return serve([&] { return registry().add(registry().shapesOf(owner)->Item(index)); });
-}
-
-qulonglong ShapesService::ItemByName(qulonglong owner, const QString& name) {
-  return serve([&] { return registry().add(registry().shapesOf(owner)->ItemByName(ToStd(name))); });
+std::uint64_t ShapesService::ItemByName(std::uint64_t owner, const std::string& name) {
+  return registry().add(registry().shapesOf(owner)->ItemByName(name));
 }
 
 }  // namespace dvn::bus

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -8,12 +9,12 @@ namespace dvn::bus {
 
 class ShapesService : public ServiceBase {
  public:
-  explicit ShapesService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Count(qulonglong owner);
-  qulonglong Item(qulonglong owner, int index);
-  qulonglong ItemByName(qulonglong owner, const QString& name);
+  int Count(std::uint64_t owner);
+  std::uint64_t Item(std::uint64_t owner, int index);
+  std::uint64_t ItemByName(std::uint64_t owner, const std::string& name);
 };
 
 }  // namespace dvn::bus

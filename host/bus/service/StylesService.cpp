@@ -1,33 +1,28 @@
 #include "host/bus/service/StylesService.h"
 
-#include "StylesAdaptor.h"
 #include "host/api/Document.h"
 #include "host/api/Styles.h"
-#include "host/bus/Names.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
-StylesService::StylesService(PeerSession& session) : ServiceBase(session) {
-  new StylesAdaptor(this);
+void StylesService::bind(DispatchTable& table) {
+  using S = StylesService;
+  table.bind(kStyles, this)
+      .add("Count", &S::Count)
+      .add("Item", &S::Item)
+      .add("ItemByName", &S::ItemByName);
 }
 
-QString StylesService::path() {
-  return ObjectPath(StylesAdaptor::staticMetaObject);
+int StylesService::Count(std::uint64_t document) {
+  return registry().document(document)->Styles()->Count();
 }
 
-int StylesService::Count(qulonglong document) {
-  return serve([&] { return registry().document(document)->Styles()->Count(); });
+std::string StylesService::Item(std::uint64_t document, int index) {
+  return registry().document(document)->Styles()->Item(index)->Name();
 }
 
-QString StylesService::Item(qulonglong document, int index) {
-  return serve([&] { return ToQt(registry().document(document)->Styles()->Item(index)->Name()); });
-}
-
-QString StylesService::ItemByName(qulonglong document, const QString& name) {
-  return serve([&] {
-    return ToQt(registry().document(document)->Styles()->ItemByName(ToStd(name))->Name());
-  });
+std::string StylesService::ItemByName(std::uint64_t document, const std::string& name) {
+  return registry().document(document)->Styles()->ItemByName(name)->Name();
 }
 
 }  // namespace dvn::bus

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "host/bus/service/ServiceBase.h"
 
@@ -9,17 +9,17 @@ namespace dvn::bus {
 
 class WindowService : public ServiceBase {
  public:
-  explicit WindowService(PeerSession& session);
-  static QString path();
+  using ServiceBase::ServiceBase;
+  void bind(DispatchTable& table) override;
 
-  int Type(qulonglong window);
-  qulonglong Document(qulonglong window);
-  qulonglong Page(qulonglong window);
-  QList<qulonglong> Selection(qulonglong window);
-  void Select(qulonglong window, qulonglong shape, int flags);
-  void DeselectAll(qulonglong window);
-  void Group(qulonglong window);
-  void Activate(qulonglong window);
+  int Type(std::uint64_t window);
+  std::uint64_t Document(std::uint64_t window);
+  std::uint64_t Page(std::uint64_t window);
+  std::vector<std::uint64_t> Selection(std::uint64_t window);
+  void Select(std::uint64_t window, std::uint64_t shape, int flags);
+  void DeselectAll(std::uint64_t window);
+  void Group(std::uint64_t window);
+  void Activate(std::uint64_t window);
 };
 
 }  // namespace dvn::bus

@@ -1,0 +1,131 @@
+#include "host/bus/wire/LoopBinding.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <new>
+
+namespace dvn::bus {
+namespace {
+
+LoopBinding* Self(void* data) {
+  return static_cast<LoopBinding*>(data);
+}
+
+// Objects whose own signal may be what removes them go after that signal has returned.
+void Discard(QObject* object) {
+  if (object) object->deleteLater();
+}
+
+}  // namespace
+
+void InitThreads() {
+  static const bool initialised = dbus_threads_init_default();
+  if (!initialised) throw std::bad_alloc();
+}
+
+LoopBinding::LoopBinding(DBusConnection* connection) : m_connection(connection) {
+  InitThreads();
+  if (!dbus_connection_set_watch_functions(connection, AddWatch, RemoveWatch, ToggleWatch, this,
+                                           nullptr) ||
+      !dbus_connection_set_timeout_functions(connection, AddTimeout, RemoveTimeout, ToggleTimeout,
+                                             this, nullptr)) {
+    throw std::bad_alloc();
+  }
+}
+
+LoopBinding::LoopBinding(DBusServer* server) : m_server(server) {
+  InitThreads();
+  if (!dbus_server_set_watch_functions(server, AddWatch, RemoveWatch, ToggleWatch, this, nullptr) ||
+      !dbus_server_set_timeout_functions(server, AddTimeout, RemoveTimeout, ToggleTimeout, this,
+                                         nullptr)) {
+    throw std::bad_alloc();
+  }
+}
+
+LoopBinding::~LoopBinding() {
+  if (m_connection) {
+    dbus_connection_set_watch_functions(m_connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+    dbus_connection_set_timeout_functions(m_connection, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+  }
+  if (m_server) {
+    dbus_server_set_watch_functions(m_server, nullptr, nullptr, nullptr, nullptr, nullptr);
+    dbus_server_set_timeout_functions(m_server, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
+dbus_bool_t LoopBinding::AddWatch(DBusWatch* watch, void* data) {
+  LoopBinding* self = Self(data);
+  const unsigned int flags = dbus_watch_get_flags(watch);
+  Notifiers& notifiers = self->m_watches[watch];
+  if (flags & DBUS_WATCH_READABLE) notifiers.read = self->notifier(watch, DBUS_WATCH_READABLE);
+  if (flags & DBUS_WATCH_WRITABLE) notifiers.write = self->notifier(watch, DBUS_WATCH_WRITABLE);
+  self->toggle(watch);
+  return TRUE;
+}
+
+void LoopBinding::RemoveWatch(DBusWatch* watch, void* data) {
+  LoopBinding* self = Self(data);
+  const auto it = self->m_watches.find(watch);
+  if (it == self->m_watches.end()) return;
+  for (QSocketNotifier* notifier : {it->second.read.data(), it->second.write.data()}) {
+    if (notifier) notifier->setEnabled(false);
+    Discard(notifier);
+  }
+  self->m_watches.erase(it);
+}
+
+void LoopBinding::ToggleWatch(DBusWatch* watch, void* data) {
+  Self(data)->toggle(watch);
+}
+
+QSocketNotifier* LoopBinding::notifier(DBusWatch* watch, unsigned int flag) {
+  const auto type = flag == DBUS_WATCH_READABLE ? QSocketNotifier::Read : QSocketNotifier::Write;
+  auto* notifier = new QSocketNotifier(dbus_watch_get_unix_fd(watch), type, this);
+  connect(notifier, &QSocketNotifier::activated, this,
+          [watch, flag] { dbus_watch_handle(watch, flag); });
+  return notifier;
+}
+
+void LoopBinding::toggle(DBusWatch* watch) {
+  const auto it = m_watches.find(watch);
+  if (it == m_watches.end()) return;
+  const bool enabled = dbus_watch_get_enabled(watch);
+  for (QSocketNotifier* notifier : {it->second.read.data(), it->second.write.data()}) {
+    if (notifier) notifier->setEnabled(enabled);
+  }
+}
+
+dbus_bool_t LoopBinding::AddTimeout(DBusTimeout* timeout, void* data) {
+  LoopBinding* self = Self(data);
+  auto* timer = new QTimer(self);
+  connect(timer, &QTimer::timeout, self, [timeout] { dbus_timeout_handle(timeout); });
+  self->m_timeouts[timeout] = timer;
+  self->toggle(timeout);
+  return TRUE;
+}
+
+void LoopBinding::RemoveTimeout(DBusTimeout* timeout, void* data) {
+  LoopBinding* self = Self(data);
+  const auto it = self->m_timeouts.find(timeout);
+  if (it == self->m_timeouts.end()) return;
+  if (it->second) it->second->stop();
+  Discard(it->second);
+  self->m_timeouts.erase(it);
+}
+
+void LoopBinding::ToggleTimeout(DBusTimeout* timeout, void* data) {
+  Self(data)->toggle(timeout);
+}
+
+void LoopBinding::toggle(DBusTimeout* timeout) {
+  const auto it = m_timeouts.find(timeout);
+  if (it == m_timeouts.end() || !it->second) return;
+  if (dbus_timeout_get_enabled(timeout)) {
+    it->second->start(dbus_timeout_get_interval(timeout));
+  } else {
+    it->second->stop();
+  }
+}
+
+}  // namespace dvn::bus
