@@ -53,6 +53,17 @@ TEST(ConnectionTest, EveryCallFailsAsDisconnectedOnceTheHostDied) {
   EXPECT_FALSE(BusLocator().Attach());
 }
 
+TEST(ConnectionTest, ACallToAHungHostFailsAsDisconnected) {
+  HostProcess host;
+  const api::ApplicationPtr remote = host.attach();
+  ASSERT_TRUE(remote);
+  const api::DocumentsPtr documents = remote->Documents();
+  EXPECT_EQ(documents->Count(), 0);
+
+  host.pause();
+  EXPECT_EQ(CodeOf([&] { documents->Count(); }), ErrorCode::Disconnected);
+}
+
 TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
   HostProcess first;
   const api::ApplicationPtr remote = first.attach();

@@ -63,6 +63,27 @@ TEST_F(EventTest, OnlyEnabledSinksHearTheActivation) {
   EXPECT_EQ(muted->codes, std::vector<std::int16_t>{api::kEventActivated});
 }
 
+// Calls the host from inside its event, as a wizard's event procedure does.
+class CallingSink : public api::EventSink {
+ public:
+  explicit CallingSink(api::ApplicationPtr app) : m_app(std::move(app)) {}
+  void DvnEventProc(std::int16_t, std::int32_t, std::int32_t) override {
+    counts.push_back(m_app->EventList()->Count());
+  }
+  std::vector<int> counts;
+
+ private:
+  api::ApplicationPtr m_app;
+};
+
+TEST_F(EventTest, ASinkMayCallTheHostWhileItRuns) {
+  const auto sink = std::make_shared<CallingSink>(remote);
+  const api::EventPtr event = remote->EventList()->AddAdvise(api::kEventActivated, sink, "", "");
+  activate();
+  EXPECT_EQ(sink->counts, std::vector<int>{remote->EventList()->Count()});
+  event->Delete();  // drops the sink, which holds the application
+}
+
 TEST_F(EventTest, ADeletedEventIsGone) {
   const api::EventPtr event = advise(std::make_shared<RecordingSink>());
   event->Index();

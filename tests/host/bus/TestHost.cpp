@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -120,6 +121,11 @@ void Child::kill() {
   if (m_process.state() == QProcess::NotRunning) return;
   m_process.kill();
   m_process.waitForFinished(kWaitMs);
+}
+
+void Child::pause() {
+  if (m_process.state() == QProcess::Running)
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP);
 }
 
 HostProcess::HostProcess(const QStringList& files)

@@ -30,6 +30,8 @@ class Child {
   // Waits, for a few seconds at most, until the child writes this line.
   bool waitForLine(const QByteArray& line);
   void kill();
+  // Stops the child where it stands, as a host that hangs.
+  void pause();
 
  private:
   QProcess m_process;
@@ -41,6 +43,7 @@ class HostProcess {
   explicit HostProcess(const QStringList& files = {});
   api::ApplicationPtr attach();  // fails the test when the host does not serve in time
   void kill() { m_child.kill(); }
+  void pause() { m_child.pause(); }
 
  private:
   Child m_child;
