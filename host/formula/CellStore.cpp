@@ -1,6 +1,7 @@
 #include "host/formula/CellStore.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -71,6 +72,13 @@ struct CellStore::Impl final : Effects {
   // During a batch: the formulas written so far, so that a text is parsed and compiled once.
   // Keyed by each one's own text.
   std::unordered_map<std::string_view, std::shared_ptr<const PreparedFormula>> prepared;
+  // The last formulas met, by hash: a document repeats the same few texts shape after shape,
+  // and these are found here without a search of `prepared`.
+  struct Recent {
+    std::size_t hash = 0;
+    std::shared_ptr<const PreparedFormula> formula;
+  };
+  std::array<Recent, 256> recent;
   std::vector<CellId> targets;   // the cells a formula being written names
   std::vector<CellId> distinct;  // the same, each once, when one came twice
   struct Visit {
@@ -182,11 +190,19 @@ struct CellStore::Impl final : Effects {
   // The formula prepared, from the batch's cache when it has been written before.
   std::shared_ptr<const PreparedFormula> prepare(std::string_view universal) {
     if (batchDepth == 0) return prepareNew(universal);
+    const std::size_t hash = std::hash<std::string_view>{}(universal);
+    Recent& slot = recent[hash % recent.size()];
+    if (slot.formula && slot.hash == hash && slot.formula->text == universal) return slot.formula;
     auto found = prepared.find(universal);
-    if (found != prepared.end()) return found->second;
-    auto formula = prepareNew(universal);
-    prepared.emplace(formula->text, formula);
+    auto formula = found != prepared.end() ? found->second : prepareNew(universal);
+    if (found == prepared.end()) prepared.emplace(formula->text, formula);
+    slot = {hash, formula};
     return formula;
+  }
+
+  void forgetPrepared() {
+    prepared.clear();
+    recent.fill({});
   }
 
   std::shared_ptr<const PreparedFormula> prepareNew(std::string_view universal) {
@@ -510,7 +526,7 @@ void CellStore::beginBatch() {
 void CellStore::endBatch() {
   if (m_impl->batchDepth == 0) throw std::logic_error("endBatch without beginBatch");
   if (--m_impl->batchDepth > 0) return;
-  m_impl->prepared.clear();
+  m_impl->forgetPrepared();
   if (m_impl->pending.empty()) return;
   m_impl->recalculate(std::exchange(m_impl->pending, {}));
 }
@@ -519,7 +535,7 @@ void CellStore::endBatchComputingAll() {
   if (m_impl->batchDepth != 1)
     throw std::logic_error("endBatchComputingAll outside the outer batch");
   m_impl->batchDepth = 0;
-  m_impl->prepared.clear();
+  m_impl->forgetPrepared();
   m_impl->pending.clear();
   m_impl->recalculateAll();
 }

@@ -72,9 +72,13 @@ const std::string* DocumentModel::findStyle(std::string_view name) const {
   return nullptr;
 }
 
+// Formulas are written and resolved shape by shape, so the last shape found is kept at hand.
 ShapeRecord* DocumentModel::findShape(int id) {
+  if (id == m_lastFound.id && m_lastFound.shape) return m_lastFound.shape;
   auto found = m_shapes.find(id);
-  return found == m_shapes.end() ? nullptr : found->second.get();
+  if (found == m_shapes.end()) return nullptr;
+  m_lastFound = {id, found->second.get()};
+  return m_lastFound.shape;
 }
 
 ShapeRecord& DocumentModel::shape(int id) {

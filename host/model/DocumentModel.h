@@ -198,6 +198,11 @@ class DocumentModel : public formula::Environment {
   std::vector<int> m_pages;
   std::vector<int> m_masters;
   std::unordered_map<int, std::unique_ptr<ShapeRecord>> m_shapes;
+  struct FoundShape {
+    int id = 0;
+    ShapeRecord* shape = nullptr;
+  };
+  FoundShape m_lastFound;           // findShape's last answer; forgotten when that shape goes
   std::vector<CellOwner> m_owners;  // by cell ID
   std::uint32_t m_nextStamp = 1;
   int m_nextShapeId = 1;

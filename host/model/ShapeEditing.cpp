@@ -173,6 +173,7 @@ void DocumentModel::deleteShape(int id) {
       for (RowRecord& row : section.rows) removeRowCells(row);
     }
     m_shapes.erase(member);
+    if (m_lastFound.id == member) m_lastFound = {};
   }
 }
 
