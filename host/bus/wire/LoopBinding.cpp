@@ -1,7 +1,7 @@
 #include "host/bus/wire/LoopBinding.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
+#include <QTimerEvent>
 #include <new>
 
 namespace dvn::bus {
@@ -9,11 +9,6 @@ namespace {
 
 LoopBinding* Self(void* data) {
   return static_cast<LoopBinding*>(data);
-}
-
-// Objects whose own signal may be what removes them go after that signal has returned.
-void Discard(QObject* object) {
-  if (object) object->deleteLater();
 }
 
 }  // namespace
@@ -68,9 +63,11 @@ void LoopBinding::RemoveWatch(DBusWatch* watch, void* data) {
   LoopBinding* self = Self(data);
   const auto it = self->m_watches.find(watch);
   if (it == self->m_watches.end()) return;
+  // The notifier's own signal may be what removes it: it goes once that has returned.
   for (QSocketNotifier* notifier : {it->second.read.data(), it->second.write.data()}) {
-    if (notifier) notifier->setEnabled(false);
-    Discard(notifier);
+    if (!notifier) continue;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
   }
   self->m_watches.erase(it);
 }
@@ -97,21 +94,12 @@ void LoopBinding::toggle(DBusWatch* watch) {
 }
 
 dbus_bool_t LoopBinding::AddTimeout(DBusTimeout* timeout, void* data) {
-  LoopBinding* self = Self(data);
-  auto* timer = new QTimer(self);
-  connect(timer, &QTimer::timeout, self, [timeout] { dbus_timeout_handle(timeout); });
-  self->m_timeouts[timeout] = timer;
-  self->toggle(timeout);
+  Self(data)->toggle(timeout);
   return TRUE;
 }
 
 void LoopBinding::RemoveTimeout(DBusTimeout* timeout, void* data) {
-  LoopBinding* self = Self(data);
-  const auto it = self->m_timeouts.find(timeout);
-  if (it == self->m_timeouts.end()) return;
-  if (it->second) it->second->stop();
-  Discard(it->second);
-  self->m_timeouts.erase(it);
+  Self(data)->stop(timeout);
 }
 
 void LoopBinding::ToggleTimeout(DBusTimeout* timeout, void* data) {
@@ -119,13 +107,25 @@ void LoopBinding::ToggleTimeout(DBusTimeout* timeout, void* data) {
 }
 
 void LoopBinding::toggle(DBusTimeout* timeout) {
-  const auto it = m_timeouts.find(timeout);
-  if (it == m_timeouts.end() || !it->second) return;
-  if (dbus_timeout_get_enabled(timeout)) {
-    it->second->start(dbus_timeout_get_interval(timeout));
-  } else {
-    it->second->stop();
-  }
+  stop(timeout);  // its interval may have changed
+  if (!dbus_timeout_get_enabled(timeout)) return;
+  const int timer = startTimer(dbus_timeout_get_interval(timeout));
+  if (timer == 0) return;  // no event loop on this thread
+  m_timerOf[timeout] = timer;
+  m_timeouts[timer] = timeout;
+}
+
+void LoopBinding::stop(DBusTimeout* timeout) {
+  const auto it = m_timerOf.find(timeout);
+  if (it == m_timerOf.end()) return;
+  killTimer(it->second);
+  m_timeouts.erase(it->second);
+  m_timerOf.erase(it);
+}
+
+void LoopBinding::timerEvent(QTimerEvent* event) {
+  const auto it = m_timeouts.find(event->timerId());
+  if (it != m_timeouts.end()) dbus_timeout_handle(it->second);
 }
 
 }  // namespace dvn::bus

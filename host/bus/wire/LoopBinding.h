@@ -7,13 +7,12 @@
 #include <unordered_map>
 
 class QSocketNotifier;
-class QTimer;
 
 namespace dvn::bus {
 
 // Runs a libdbus connection's or server's input and output on the Qt event loop of the thread
-// that installs it: each watch becomes socket notifiers, each timeout a timer. libdbus gets no
-// thread of its own.
+// that installs it: each watch becomes socket notifiers, each timeout a timer of this object.
+// libdbus gets no thread of its own.
 class LoopBinding : public QObject {
   Q_OBJECT
 
@@ -39,11 +38,15 @@ class LoopBinding : public QObject {
   QSocketNotifier* notifier(DBusWatch* watch, unsigned int flag);
   void toggle(DBusWatch* watch);
   void toggle(DBusTimeout* timeout);
+  void stop(DBusTimeout* timeout);
+  void timerEvent(QTimerEvent* event) override;
 
   DBusConnection* m_connection = nullptr;
   DBusServer* m_server = nullptr;
   std::unordered_map<DBusWatch*, Notifiers> m_watches;
-  std::unordered_map<DBusTimeout*, QPointer<QTimer>> m_timeouts;
+  // Every call that waits adds a timeout: timer ids cost less than timer objects.
+  std::unordered_map<DBusTimeout*, int> m_timerOf;
+  std::unordered_map<int, DBusTimeout*> m_timeouts;
 };
 
 // libdbus may be used from more than one thread of this process; safe to call more than once.
