@@ -9,7 +9,6 @@
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
 #include "host/bus/Errors.h"
-#include "host/bus/Strings.h"
 
 namespace dvn::bus {
 
@@ -27,7 +26,7 @@ void HostObject::OpenFiles(const QStringList& paths) {
   if (!callerIsOwnUser()) return;
   for (const QString& path : paths) {
     try {
-      m_app->Documents()->Open(ToStd(path));
+      m_app->Documents()->Open(path.toStdString());
     } catch (const api::HostError& error) {
       sendErrorReply(QString::fromLatin1(ErrorName(error.code())), QString::fromUtf8(error.what()));
       break;
