@@ -25,6 +25,8 @@ struct CellState {
   bool alive = true;
   bool guarded = false;
   bool event = false;
+  bool aliased = false;  // its operands are in `aliasedOperands`
+  bool renamed = false;  // its shape spans are in `renamedSpans`
 };
 
 struct Command {
@@ -34,10 +36,9 @@ struct Command {
 
 // A cell's formula: its code, shared by every cell whose formula is written the same way.
 // The cells its references name are the cell's precedents in the graph, unless two of the
-// references name one cell in different ways: then the program keeps them itself.
+// references name one cell in different ways: then the store keeps them aside.
 struct Program {
   std::shared_ptr<const PreparedFormula> formula;
-  std::vector<CellId> cells;
 
   const Code& code() const {
     static const Code none;
@@ -58,7 +59,8 @@ struct CellStore::Impl final : Effects {
   std::vector<Program> programs;
   std::vector<std::shared_ptr<const std::string>> formulas;  // shared while written alike
   // Where a renamed shape's name was rewritten; otherwise the formula's own spans hold.
-  std::vector<std::vector<ShapeSpan>> renamedSpans;
+  std::unordered_map<CellId, std::vector<ShapeSpan>> renamedSpans;
+  std::unordered_map<CellId, std::vector<CellId>> aliasedOperands;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
   std::vector<std::uint32_t> reported;  // == recalculation: already in `changed`
@@ -111,7 +113,6 @@ struct CellStore::Impl final : Effects {
     values.reserve(n);
     programs.reserve(n);
     formulas.reserve(n);
-    renamedSpans.reserve(n);
     states.reserve(n);
     needed.reserve(n);
     reported.reserve(n);
@@ -132,7 +133,6 @@ struct CellStore::Impl final : Effects {
     values.add(size - values.size());
     programs.resize(size);
     formulas.resize(size);
-    renamedSpans.resize(size);
     states.resize(size);
     needed.resize(size, 0);
     reported.resize(size, 0);
@@ -150,9 +150,19 @@ struct CellStore::Impl final : Effects {
     std::vector<CellId> aliased;  // the references as the code numbers them, if not distinct
     graph.setPrecedents(cell, distinctTargets(aliased));
     formulas[cell] = std::shared_ptr<const std::string>(formula, &formula->text);
-    renamedSpans[cell].clear();
-    states[cell].guarded = formula->guarded;
-    programs[cell] = Program{std::move(formula), std::move(aliased)};
+    forgetAside(cell);
+    CellState& state = states[cell];
+    state.guarded = formula->guarded;
+    state.aliased = !aliased.empty();
+    if (state.aliased) aliasedOperands[cell] = std::move(aliased);
+    programs[cell] = Program{std::move(formula)};
+  }
+
+  void forgetAside(CellId cell) {
+    CellState& state = states[cell];
+    if (state.renamed) renamedSpans.erase(cell);
+    if (state.aliased) aliasedOperands.erase(cell);
+    state.renamed = state.aliased = false;
   }
 
   // The cells in `targets`, each once; when some came twice, `aliased` takes them all.
@@ -177,13 +187,12 @@ struct CellStore::Impl final : Effects {
 
   // The cells the code's references name, by their number.
   const CellId* operands(CellId cell) const {
-    const Program& program = programs[cell];
-    return program.cells.empty() ? graph.precedents(cell).data() : program.cells.data();
+    return states[cell].aliased ? aliasedOperands.at(cell).data() : graph.precedents(cell).data();
   }
 
   const std::vector<ShapeSpan>& spansOf(CellId cell) const {
     static const std::vector<ShapeSpan> none;
-    if (!renamedSpans[cell].empty()) return renamedSpans[cell];
+    if (states[cell].renamed) return renamedSpans.at(cell);
     return programs[cell].formula ? programs[cell].formula->shapeSpans : none;
   }
 
@@ -406,11 +415,11 @@ struct CellStore::Impl final : Effects {
     checkAlive(cell);
     std::vector<CellId> dependents = graph.dependents(cell);
     graph.detach(cell);
-    states[cell] = CellState{false, false, false};
+    forgetAside(cell);
+    states[cell] = CellState{false, false, false, false, false};
     values.set(cell, Value::fromError(ErrorKind::Ref));
     programs[cell] = Program{};
     formulas[cell].reset();
-    renamedSpans[cell].clear();
     schedule(std::move(dependents));
   }
 
@@ -452,6 +461,7 @@ struct CellStore::Impl final : Effects {
     out.append(text, copied);
     formulas[cell] = std::make_shared<const std::string>(std::move(out));
     renamedSpans[cell] = std::move(spans);
+    states[cell].renamed = true;
   }
 };
 

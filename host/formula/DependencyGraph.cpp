@@ -20,20 +20,12 @@ void DependencyGraph::addCells(std::size_t count) {
   m_precedents.resize(size);
   m_dependents.resize(size);
   m_mark.resize(size, 0);
-  m_count.resize(size, 0);
-  m_index.resize(size, 0);
-  m_low.resize(size, 0);
-  m_state.resize(size, 0);
 }
 
 void DependencyGraph::reserve(std::size_t cells) {
   m_precedents.reserve(cells);
   m_dependents.reserve(cells);
   m_mark.reserve(cells);
-  m_count.reserve(cells);
-  m_index.reserve(cells);
-  m_low.reserve(cells);
-  m_state.reserve(cells);
 }
 
 // Edges that stay are left alone; marks tell which of the old and new precedents the other has.
@@ -109,12 +101,23 @@ void DependencyGraph::detach(CellId cell) {
 std::span<const Step> DependencyGraph::order(std::span<const CellId> seeds) {
   const bool single = seeds.size() == 1;
   if (single && seeds[0] == m_cachedSeed && m_cachedVersion == m_version) return m_steps;
+  growWorkSpace();
   collect(seeds);
   sortAcyclic();
   if (m_steps.size() < m_affected.size()) orderCycles();
   m_cachedSeed = single ? seeds[0] : kNoCell;
   m_cachedVersion = m_version;
   return m_steps;
+}
+
+// The sort's own arrays follow the cells only when a sort runs.
+void DependencyGraph::growWorkSpace() {
+  const std::size_t size = m_precedents.size();
+  if (m_count.size() == size) return;
+  m_count.resize(size, 0);
+  m_index.resize(size, 0);
+  m_low.resize(size, 0);
+  m_state.resize(size, 0);
 }
 
 // The seeds and every cell that depends on them, marked with the current stamp.

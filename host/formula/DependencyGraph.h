@@ -37,6 +37,7 @@ class DependencyGraph {
   std::span<const Step> order(std::span<const CellId> seeds);
 
  private:
+  void growWorkSpace();
   void collect(std::span<const CellId> seeds);
   void sortAcyclic();
   void orderCycles();
