@@ -28,8 +28,7 @@ QString PeerAddress() {
 std::shared_ptr<HostLink> HostLink::Connect() {
   const QString address = PeerAddress();
   if (address.isEmpty()) return nullptr;
-  std::string error;
-  std::unique_ptr<Connection> connection = Connection::Open(address.toStdString(), error);
+  std::unique_ptr<Connection> connection = Connection::Open(address.toStdString());
   if (!connection) return nullptr;
   return std::shared_ptr<HostLink>(new HostLink(std::move(connection)));
 }

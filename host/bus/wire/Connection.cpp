@@ -36,14 +36,11 @@ Connection::~Connection() {
   dbus_connection_unref(m_raw);
 }
 
-std::unique_ptr<Connection> Connection::Open(const std::string& address, std::string& error) {
+std::unique_ptr<Connection> Connection::Open(const std::string& address) {
   InitThreads();
   BusError failure;
   DBusConnection* raw = dbus_connection_open_private(address.c_str(), &failure.error);
-  if (!raw) {
-    error = failure.message();
-    return nullptr;
-  }
+  if (!raw) return nullptr;
   auto connection = std::make_unique<Connection>(raw);
   dbus_connection_unref(raw);
   return connection;

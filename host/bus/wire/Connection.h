@@ -28,8 +28,8 @@ class Connection : public QObject {
   explicit Connection(DBusConnection* raw, QObject* parent = nullptr);
   // Closes the connection.
   ~Connection() override;
-  // Connects to a server's address; null, with `error` set, when it cannot.
-  static std::unique_ptr<Connection> Open(const std::string& address, std::string& error);
+  // Connects to a server's address; null when nothing serves there.
+  static std::unique_ptr<Connection> Open(const std::string& address);
 
   void setHandler(Handler handler) { m_handler = std::move(handler); }
   // Authenticates peers of this process's user only.
