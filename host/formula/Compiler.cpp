@@ -18,23 +18,22 @@ static_assert(static_cast<int>(OpCode::Ge) - static_cast<int>(OpCode::Add) ==
 class Compiler {
  public:
   Compiler(const Ast& ast, std::span<const CellId> cells)
-      : m_ast(ast),
-        m_cells(cells),
-        m_role(ast.nodes.size(), kNoRole),
-        m_skipTo(ast.nodes.size(), 0) {
+      : m_ast(ast), m_cells(cells), m_marks(ast.nodes.size()) {
+    m_code.instructions.reserve(ast.nodes.size() + 1);
+    m_code.constants.reserve(ast.nodes.size());
     markSpecialArguments();
   }
 
   Code run() {
     const std::uint32_t n = static_cast<std::uint32_t>(m_ast.nodes.size());
     for (std::uint32_t i = 0; i < n; ++i) {
-      if (m_skipTo[i]) {
-        i = m_skipTo[i] - 1;  // a DEPENDSON call: its arguments give no code
+      if (m_marks[i].skipTo) {
+        i = m_marks[i].skipTo - 1;  // a DEPENDSON call: its arguments give no code
         emit(OpCode::Number, constant(Slot::num(0)), 1);
       } else {
         node(i);
       }
-      afterArgument(m_role[i]);
+      afterArgument(m_marks[i].role);
     }
     return std::move(m_code);
   }
@@ -48,10 +47,10 @@ class Compiler {
       const Special special = functionInfo(node.item).special;
       if (special == Special::If) {
         for (std::uint32_t k = 0; k < node.argCount; ++k) {
-          m_role[m_ast.args[node.argBegin + k]] = static_cast<std::int8_t>(k);
+          m_marks[m_ast.args[node.argBegin + k]].role = static_cast<std::int8_t>(k);
         }
       } else if (special == Special::DependsOn) {
-        m_skipTo[node.first] = std::max(m_skipTo[node.first], i + 1);
+        m_marks[node.first].skipTo = std::max(m_marks[node.first].skipTo, i + 1);
       }
     }
   }
@@ -144,23 +143,20 @@ class Compiler {
 
   const Ast& m_ast;
   std::span<const CellId> m_cells;
-  std::vector<std::int8_t> m_role;
-  std::vector<std::uint32_t> m_skipTo;  // at a DEPENDSON's first node: the call's index + 1
-  std::vector<std::size_t> m_pending;   // jumps waiting for their target
+  struct Mark {
+    std::int8_t role = kNoRole;  // which argument of an IF the node is
+    std::uint32_t skipTo = 0;    // at a DEPENDSON's first node: the call's index + 1
+  };
+  std::vector<Mark> m_marks;
+  std::vector<std::size_t> m_pending;  // jumps waiting for their target
   Code m_code;
   int m_depth = 0;
 };
 
 }  // namespace
 
-Compiled compile(const Ast& ast, std::span<const CellId> cells) {
-  Compiled out;
-  out.precedents.assign(cells.begin(), cells.end());
-  std::sort(out.precedents.begin(), out.precedents.end());
-  out.precedents.erase(std::unique(out.precedents.begin(), out.precedents.end()),
-                       out.precedents.end());
-  out.code = Compiler(ast, cells).run();
-  return out;
+Code compile(const Ast& ast, std::span<const CellId> cells) {
+  return Compiler(ast, cells).run();
 }
 
 }  // namespace dvn::formula

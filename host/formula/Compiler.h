@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "host/formula/Ast.h"
 #include "host/formula/CellStore.h"
@@ -9,13 +8,8 @@
 
 namespace dvn::formula {
 
-struct Compiled {
-  Code code;
-  std::vector<CellId> precedents;  // every cell the formula names, sorted, each once
-};
-
 // Compiles a syntax tree whose references ast.refs[i] name cells[i]. IF runs only the branch
 // it takes; GUARD leaves its argument; DEPENDSON's arguments become dependencies, not code.
-Compiled compile(const Ast& ast, std::span<const CellId> cells);
+Code compile(const Ast& ast, std::span<const CellId> cells);
 
 }  // namespace dvn::formula

@@ -75,7 +75,7 @@ PreparedFormula prepareFormula(std::string_view universal) {
   }
   const std::vector<CellId> slots = distinctSlots(ast->refs, prepared.refs);
   prepared.text = universal;
-  prepared.code = compile(*ast, slots).code;
+  prepared.code = compile(*ast, slots);
   prepared.guarded = ast->guarded;
   return prepared;
 }
