@@ -20,6 +20,8 @@ namespace {
 constexpr int kMaxPasses = 8;
 // Cells the arrays hold beyond those added, so that adding a few costs no reallocation.
 constexpr std::size_t kGrowth = 1024;
+// A document reserving room for its cells has about one distinct formula text for so many.
+constexpr std::size_t kCellsPerText = 8;
 
 struct CellState {
   bool alive = true;
@@ -109,6 +111,7 @@ struct CellStore::Impl final : Effects {
   }
 
   void reserve(std::size_t n) {
+    prepared.reserve(n / kCellsPerText);
     n += kGrowth;
     values.reserve(n);
     programs.reserve(n);
@@ -210,7 +213,7 @@ struct CellStore::Impl final : Effects {
   }
 
   void forgetPrepared() {
-    prepared.clear();
+    prepared = {};  // its buckets too: a document's load leaves many
     recent.fill({});
   }
 

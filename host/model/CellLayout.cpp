@@ -98,8 +98,13 @@ std::string_view objectCellName(int index) {
 }
 
 int objectCellIndex(std::string_view name) {
+  if (name.empty()) return -1;
+  const char first = lowerAscii(name.front());
   for (std::size_t i = 0; i < kObjectCells.size(); ++i) {
-    if (sameName(kObjectCells[i], name)) return static_cast<int>(i);
+    const std::string_view cell = kObjectCells[i];
+    if (cell.size() == name.size() && lowerAscii(cell.front()) == first && sameName(cell, name)) {
+      return static_cast<int>(i);
+    }
   }
   return -1;
 }

@@ -95,7 +95,9 @@ ShapeRecord* DocumentModel::findByName(int containerId, std::string_view name, i
   Container& place = container(containerId);
   auto found = place.names.find(nameKey(name));
   if (found == place.names.end()) return nullptr;
-  ShapeRecord* record = findShape(found->second);
+  // Looked up apart from findShape, whose last answer stays the shape references come from.
+  auto named = m_shapes.find(found->second);
+  ShapeRecord* record = named == m_shapes.end() ? nullptr : named->second.get();
   if (!record || within == 0) return record;
   for (ShapeRecord* up = record; up->parent; up = &shape(up->parent)) {
     if (up->parent == within) return record;
