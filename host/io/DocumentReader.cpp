@@ -93,6 +93,19 @@ class TreeReader {
     return attribute;
   }
 
+  struct CellAttributes {
+    pugi::xml_attribute key;  // the name or index of the cell
+    pugi::xml_attribute formula;
+  };
+
+  // A cell's two attributes, taken in the order they are written when they are so.
+  CellAttributes cellAttributes(const pugi::xml_node& node, const char* key) const {
+    const pugi::xml_attribute first = node.first_attribute();
+    const pugi::xml_attribute second = first.next_attribute();
+    if (named(first.name(), key) && named(second.name(), "f")) return {first, second};
+    return {required(node, key), required(node, "f")};
+  }
+
   int intAttribute(const pugi::xml_node& node, const char* name) const {
     return toInt(node, required(node, name).value(), name);
   }
@@ -148,7 +161,8 @@ class TreeReader {
     for (pugi::xml_node child : node.children()) {
       const char* name = child.name();
       if (named(name, "cell")) {
-        m_visitor.cell(required(child, "n").value(), required(child, "f").value(), offset(child));
+        const CellAttributes cell = cellAttributes(child, "n");
+        m_visitor.cell(cell.key.value(), cell.formula.value(), offset(child));
       } else if (named(name, "section")) {
         section(child);
       } else if (named(name, "shape")) {
@@ -176,7 +190,9 @@ class TreeReader {
                          offset(child));
       for (pugi::xml_node cell : child.children()) {
         if (!named(cell.name(), "cell")) unexpected(cell);
-        m_visitor.rowCell(intAttribute(cell, "i"), required(cell, "f").value(), offset(cell));
+        const CellAttributes attributes = cellAttributes(cell, "i");
+        m_visitor.rowCell(toInt(cell, attributes.key.value(), "i"), attributes.formula.value(),
+                          offset(cell));
       }
     }
   }

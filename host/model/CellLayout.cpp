@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <unordered_map>
 
 #include "host/api/Constants.h"
 #include "host/model/NameText.h"
@@ -97,16 +99,29 @@ std::string_view objectCellName(int index) {
              : std::string_view{};
 }
 
+namespace {
+
+// Length, first and last letter tell the object cells apart.
+std::uint32_t objectCellKey(std::string_view name) {
+  return static_cast<std::uint32_t>(name.size()) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(lowerAscii(name.front()))) << 8 |
+         static_cast<unsigned char>(lowerAscii(name.back()));
+}
+
+}  // namespace
+
 int objectCellIndex(std::string_view name) {
-  if (name.empty()) return -1;
-  const char first = lowerAscii(name.front());
-  for (std::size_t i = 0; i < kObjectCells.size(); ++i) {
-    const std::string_view cell = kObjectCells[i];
-    if (cell.size() == name.size() && lowerAscii(cell.front()) == first && sameName(cell, name)) {
-      return static_cast<int>(i);
+  static const std::unordered_map<std::uint32_t, int> byKey = [] {
+    std::unordered_map<std::uint32_t, int> keys;
+    for (std::size_t i = 0; i < kObjectCells.size(); ++i) {
+      keys.emplace(objectCellKey(kObjectCells[i]), static_cast<int>(i));
     }
-  }
-  return -1;
+    return keys;
+  }();
+  if (name.empty()) return -1;
+  const auto found = byKey.find(objectCellKey(name));
+  if (found == byKey.end()) return -1;
+  return sameName(kObjectCells[static_cast<std::size_t>(found->second)], name) ? found->second : -1;
 }
 
 bool isOneDCell(int index) {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -55,8 +56,16 @@ TEST_F(Cells, NamesAndIndicesAddressTheSameCells) {
     bySrc->SetFormula(text);
     EXPECT_EQ(shape->Cells(c.written)->Formula(), text);
   }
-  for (const char* missing : {"Scratch.A3", "Scratch.A0", "Geometry1.X1", "Prop.Nope",
-                              "User.Calc.Label", "Actions.Action3", "Bogus", "Prop.", "BeginX"}) {
+  for (int i = 0; i < api::cell::ObjectCount; ++i) {  // every object cell, in any letter case
+    if (i >= api::cell::BeginX && i <= api::cell::EndY) continue;  // 1-D shapes only
+    const std::string name = shape->CellsSRC(section::Object, 0, i)->Name();
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(shape->Cells(upper)->Name(), name);
+  }
+  for (const char* missing :
+       {"Scratch.A3", "Scratch.A0", "Geometry1.X1", "Prop.Nope", "User.Calc.Label",
+        "Actions.Action3", "Bogus", "Prop.", "BeginX", "PinZ", "Xidth", "FillForeg_d", ""}) {
     SCOPED_TRACE(missing);
     EXPECT_FALSE(shape->CellExists(missing, 0));
     EXPECT_HOST_ERROR(ErrorCode::NotFound, shape->Cells(missing));
