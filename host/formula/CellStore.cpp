@@ -416,7 +416,8 @@ struct CellStore::Impl final : Effects {
 
   void remove(CellId cell) {
     checkAlive(cell);
-    std::vector<CellId> dependents = graph.dependents(cell);
+    const std::span<const CellId> following = graph.dependents(cell);
+    std::vector<CellId> dependents(following.begin(), following.end());
     graph.detach(cell);
     forgetAside(cell);
     states[cell] = CellState{false, false, false, false, false};

@@ -4,21 +4,10 @@
 
 namespace dvn::formula {
 
-namespace {
-
-void eraseOne(std::vector<CellId>& cells, CellId cell) {
-  const auto it = std::find(cells.begin(), cells.end(), cell);
-  if (it == cells.end()) return;
-  *it = cells.back();
-  cells.pop_back();
-}
-
-}  // namespace
-
 void DependencyGraph::addCells(std::size_t count) {
   const std::size_t size = m_precedents.size() + count;
-  m_precedents.resize(size);
-  m_dependents.resize(size);
+  m_precedents.add(count);
+  m_dependents.add(count);
   m_mark.resize(size, 0);
 }
 
@@ -50,51 +39,21 @@ void DependencyGraph::setPrecedents(CellId cell, std::span<const CellId> precede
     unlink(cell, gone);
     link(cell, added);
   }
-  store(cell, precedents);
+  m_precedents.assign(cell, precedents);
   ++m_version;
 }
 
-void DependencyGraph::store(CellId cell, std::span<const CellId> precedents) {
-  List& list = m_precedents[cell];
-  if (precedents.size() > list.count) {
-    m_unused += list.count;
-    list.offset = static_cast<std::uint32_t>(m_pool.size());
-    m_pool.insert(m_pool.end(), precedents.begin(), precedents.end());
-  } else {
-    std::copy(precedents.begin(), precedents.end(), m_pool.begin() + list.offset);
-    m_unused += list.count - precedents.size();
-  }
-  list.count = static_cast<std::uint32_t>(precedents.size());
-  if (m_unused > 4096 && m_unused > m_pool.size() / 2) compact();
-}
-
-void DependencyGraph::compact() {
-  std::vector<CellId> pool;
-  pool.reserve(m_pool.size() - m_unused);
-  for (List& list : m_precedents) {
-    const auto first = m_pool.begin() + list.offset;
-    list.offset = static_cast<std::uint32_t>(pool.size());
-    pool.insert(pool.end(), first, first + list.count);
-  }
-  m_pool = std::move(pool);
-  m_unused = 0;
-}
-
 void DependencyGraph::link(CellId cell, std::span<const CellId> precedents) {
-  for (CellId p : precedents) {
-    std::vector<CellId>& dependents = m_dependents[p];
-    if (dependents.empty()) dependents.reserve(4);  // most cells have a few
-    dependents.push_back(cell);
-  }
+  for (CellId p : precedents) m_dependents.append(p, cell);
 }
 
 void DependencyGraph::unlink(CellId cell, std::span<const CellId> precedents) {
-  for (CellId p : precedents) eraseOne(m_dependents[p], cell);
+  for (CellId p : precedents) m_dependents.erase(p, cell);
 }
 
 void DependencyGraph::detach(CellId cell) {
   setPrecedents(cell, std::span<const CellId>{});
-  m_dependents[cell].clear();
+  m_dependents.clear(cell);
   ++m_version;
 }
 
@@ -200,7 +159,7 @@ void DependencyGraph::strongConnect(CellId root, std::vector<std::vector<CellId>
   while (!frames.empty()) {
     Frame& frame = frames.back();
     const CellId cell = frame.cell;
-    const std::vector<CellId>& next = m_dependents[cell];
+    const std::span<const CellId> next = m_dependents[cell];
     if (frame.next < next.size()) {
       const CellId d = next[frame.next++];
       const bool inRest = m_mark[d] == m_stamp && m_count[d] > 0;

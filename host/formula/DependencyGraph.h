@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "host/formula/CellLists.h"
 #include "host/formula/CellStore.h"
 
 namespace dvn::formula {
@@ -27,12 +28,9 @@ class DependencyGraph {
   // Takes a removed cell out of the graph: it refers to nothing and nothing follows it. The
   // cells that refer to it keep it among their precedents, in its place.
   void detach(CellId cell);
-  // Valid until the next change of precedents.
-  std::span<const CellId> precedents(CellId cell) const {
-    const List list = m_precedents[cell];
-    return {m_pool.data() + list.offset, list.count};
-  }
-  const std::vector<CellId>& dependents(CellId cell) const { return m_dependents[cell]; }
+  // Both valid until the next change of the graph.
+  std::span<const CellId> precedents(CellId cell) const { return m_precedents[cell]; }
+  std::span<const CellId> dependents(CellId cell) const { return m_dependents[cell]; }
 
   std::span<const Step> order(std::span<const CellId> seeds);
 
@@ -46,18 +44,8 @@ class DependencyGraph {
   void link(CellId cell, std::span<const CellId> precedents);
   void unlink(CellId cell, std::span<const CellId> precedents);
 
-  // Every cell's precedents lie in one pool, a cell's list in one piece; a list that grows
-  // moves to the end, and the pool is compacted when half of it is left behind.
-  struct List {
-    std::uint32_t offset = 0;
-    std::uint32_t count = 0;
-  };
-  void store(CellId cell, std::span<const CellId> precedents);
-  void compact();
-  std::vector<List> m_precedents;
-  std::vector<CellId> m_pool;
-  std::size_t m_unused = 0;  // pool entries no list holds
-  std::vector<std::vector<CellId>> m_dependents;
+  CellLists m_precedents;
+  CellLists m_dependents;
 
   // Work space of order(), one entry per cell.
   std::vector<std::uint32_t> m_mark;   // == m_stamp: in the current order
