@@ -1,9 +1,9 @@
 #include "host/model/CellLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <unordered_map>
 
 #include "host/api/Constants.h"
 #include "host/model/NameText.h"
@@ -111,16 +111,19 @@ std::uint32_t objectCellKey(std::string_view name) {
 }  // namespace
 
 int objectCellIndex(std::string_view name) {
-  static const std::unordered_map<std::uint32_t, int> byKey = [] {
-    std::unordered_map<std::uint32_t, int> keys;
+  using Entry = std::pair<std::uint32_t, int>;  // key, index
+  static const std::array<Entry, api::cell::ObjectCount> byKey = [] {
+    std::array<Entry, api::cell::ObjectCount> entries{};
     for (std::size_t i = 0; i < kObjectCells.size(); ++i) {
-      keys.emplace(objectCellKey(kObjectCells[i]), static_cast<int>(i));
+      entries[i] = {objectCellKey(kObjectCells[i]), static_cast<int>(i)};
     }
-    return keys;
+    std::sort(entries.begin(), entries.end());
+    return entries;
   }();
   if (name.empty()) return -1;
-  const auto found = byKey.find(objectCellKey(name));
-  if (found == byKey.end()) return -1;
+  const std::uint32_t key = objectCellKey(name);
+  const auto found = std::lower_bound(byKey.begin(), byKey.end(), Entry{key, -1});
+  if (found == byKey.end() || found->first != key) return -1;
   return sameName(kObjectCells[static_cast<std::size_t>(found->second)], name) ? found->second : -1;
 }
 
