@@ -28,7 +28,7 @@ struct CellState {
   bool guarded = false;
   bool event = false;
   bool aliased = false;  // its operands are in `aliasedOperands`
-  bool renamed = false;  // its shape spans are in `renamedSpans`
+  bool renamed = false;  // its text and shape spans are in `renamedTexts`, `renamedSpans`
 };
 
 struct Command {
@@ -59,9 +59,9 @@ struct CellStore::Impl final : Effects {
   std::size_t cellCount = 0;  // cells added; the arrays below hold more, ready to be added
   CellValues values;
   std::vector<Program> programs;
-  std::vector<std::shared_ptr<const std::string>> formulas;  // shared while written alike
   // Where a renamed shape's name was rewritten; otherwise the formula's own spans hold.
   std::unordered_map<CellId, std::vector<ShapeSpan>> renamedSpans;
+  std::unordered_map<CellId, std::string> renamedTexts;  // the formulas those rewrote
   std::unordered_map<CellId, std::vector<CellId>> aliasedOperands;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
@@ -107,7 +107,8 @@ struct CellStore::Impl final : Effects {
 
   const std::string& formulaOf(CellId cell) const {
     static const std::string none;
-    return formulas[cell] ? *formulas[cell] : none;
+    if (states[cell].renamed) return renamedTexts.at(cell);
+    return programs[cell].formula ? programs[cell].formula->text : none;
   }
 
   void reserve(std::size_t n) {
@@ -115,7 +116,6 @@ struct CellStore::Impl final : Effects {
     n += kGrowth;
     values.reserve(n);
     programs.reserve(n);
-    formulas.reserve(n);
     states.reserve(n);
     needed.reserve(n);
     reported.reserve(n);
@@ -135,7 +135,6 @@ struct CellStore::Impl final : Effects {
     graph.addCells(size - values.size());
     values.add(size - values.size());
     programs.resize(size);
-    formulas.resize(size);
     states.resize(size);
     needed.resize(size, 0);
     reported.resize(size, 0);
@@ -152,7 +151,6 @@ struct CellStore::Impl final : Effects {
     resolve(cell, *formula);
     std::vector<CellId> aliased;  // the references as the code numbers them, if not distinct
     graph.setPrecedents(cell, distinctTargets(aliased));
-    formulas[cell] = std::shared_ptr<const std::string>(formula, &formula->text);
     forgetAside(cell);
     CellState& state = states[cell];
     state.guarded = formula->guarded;
@@ -163,7 +161,10 @@ struct CellStore::Impl final : Effects {
 
   void forgetAside(CellId cell) {
     CellState& state = states[cell];
-    if (state.renamed) renamedSpans.erase(cell);
+    if (state.renamed) {
+      renamedSpans.erase(cell);
+      renamedTexts.erase(cell);
+    }
     if (state.aliased) aliasedOperands.erase(cell);
     state.renamed = state.aliased = false;
   }
@@ -423,7 +424,6 @@ struct CellStore::Impl final : Effects {
     states[cell] = CellState{false, false, false, false, false};
     values.set(cell, Value::fromError(ErrorKind::Ref));
     programs[cell] = Program{};
-    formulas[cell].reset();
     schedule(std::move(dependents));
   }
 
@@ -463,7 +463,7 @@ struct CellStore::Impl final : Effects {
     }
     if (copied == 0) return;
     out.append(text, copied);
-    formulas[cell] = std::make_shared<const std::string>(std::move(out));
+    renamedTexts[cell] = std::move(out);
     renamedSpans[cell] = std::move(spans);
     states[cell].renamed = true;
   }
