@@ -37,9 +37,10 @@ Value Value::fromBool(bool b) {
 }
 
 Value Value::fromString(std::string s) {
+  static const auto empty = std::make_shared<const std::string>();  // shapes without text
   Value v;
   v.kind = Kind::String;
-  v.text = std::make_shared<const std::string>(std::move(s));
+  v.text = s.empty() ? empty : std::make_shared<const std::string>(std::move(s));
   return v;
 }
 
