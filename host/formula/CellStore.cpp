@@ -1,13 +1,13 @@
 #include "host/formula/CellStore.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 #include <utility>
 
 #include "host/formula/Ascii.h"
 #include "host/formula/DependencyGraph.h"
 #include "host/formula/Evaluator.h"
+#include "host/formula/FormulaCache.h"
 #include "host/formula/FormulaText.h"
 #include "host/formula/NameQuoting.h"
 #include "host/formula/PreparedFormula.h"
@@ -74,15 +74,7 @@ struct CellStore::Impl final : Effects {
   int batchDepth = 0;
   std::vector<CellId> pending;  // written during a batch
   // During a batch: the formulas written so far, so that a text is parsed and compiled once.
-  // Keyed by each one's own text.
-  std::unordered_map<std::string_view, std::shared_ptr<const PreparedFormula>> prepared;
-  // The last formulas met, by hash: a document repeats the same few texts shape after shape,
-  // and these are found here without a search of `prepared`.
-  struct Recent {
-    std::size_t hash = 0;
-    std::shared_ptr<const PreparedFormula> formula;
-  };
-  std::array<Recent, 256> recent;
+  FormulaCache prepared;
   std::vector<CellId> targets;   // the cells a formula being written names
   std::vector<CellId> distinct;  // the same, each once, when one came twice
   struct Visit {
@@ -203,19 +195,11 @@ struct CellStore::Impl final : Effects {
   // The formula prepared, from the batch's cache when it has been written before.
   std::shared_ptr<const PreparedFormula> prepare(std::string_view universal) {
     if (batchDepth == 0) return prepareNew(universal);
-    const std::size_t hash = std::hash<std::string_view>{}(universal);
-    Recent& slot = recent[hash % recent.size()];
-    if (slot.formula && slot.hash == hash && slot.formula->text == universal) return slot.formula;
-    auto found = prepared.find(universal);
-    auto formula = found != prepared.end() ? found->second : prepareNew(universal);
-    if (found == prepared.end()) prepared.emplace(formula->text, formula);
-    slot = {hash, formula};
+    const std::size_t hash = FormulaCache::hashOf(universal);
+    if (const FormulaCache::Formula* found = prepared.find(universal, hash)) return *found;
+    auto formula = prepareNew(universal);
+    prepared.insert(hash, formula);
     return formula;
-  }
-
-  void forgetPrepared() {
-    prepared = {};  // its buckets too: a document's load leaves many
-    recent.fill({});
   }
 
   std::shared_ptr<const PreparedFormula> prepareNew(std::string_view universal) {
@@ -540,7 +524,7 @@ void CellStore::beginBatch() {
 void CellStore::endBatch() {
   if (m_impl->batchDepth == 0) throw std::logic_error("endBatch without beginBatch");
   if (--m_impl->batchDepth > 0) return;
-  m_impl->forgetPrepared();
+  m_impl->prepared.clear();
   if (m_impl->pending.empty()) return;
   m_impl->recalculate(std::exchange(m_impl->pending, {}));
 }
@@ -549,7 +533,7 @@ void CellStore::endBatchComputingAll() {
   if (m_impl->batchDepth != 1)
     throw std::logic_error("endBatchComputingAll outside the outer batch");
   m_impl->batchDepth = 0;
-  m_impl->forgetPrepared();
+  m_impl->prepared.clear();
   m_impl->pending.clear();
   m_impl->recalculateAll();
 }
