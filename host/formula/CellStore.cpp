@@ -304,7 +304,7 @@ struct CellStore::Impl final : Effects {
 
   // Takes the cells up to `root` off the open list and computes them.
   void close(CellId root, std::vector<CellId>& open, std::vector<CellId>& changed) {
-    const bool cycle = open.back() != root || refersToItself(root);
+    const bool cycle = open.back() != root || graph.refersToItself(root);
     CellId member;
     do {
       member = open.back();
@@ -314,11 +314,6 @@ struct CellStore::Impl final : Effects {
       ++evaluations;
       if (cycle ? setCycle(member) : evaluate(member)) report(member, changed);
     } while (member != root);
-  }
-
-  bool refersToItself(CellId cell) const {
-    const std::span<const CellId> cells = graph.precedents(cell);
-    return std::find(cells.begin(), cells.end(), cell) != cells.end();
   }
 
   void report(CellId cell, std::vector<CellId>& changed) {

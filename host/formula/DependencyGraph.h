@@ -31,6 +31,7 @@ class DependencyGraph {
   // Both valid until the next change of the graph.
   std::span<const CellId> precedents(CellId cell) const { return m_precedents[cell]; }
   std::span<const CellId> dependents(CellId cell) const { return m_dependents[cell]; }
+  bool refersToItself(CellId cell) const;
 
   std::span<const Step> order(std::span<const CellId> seeds);
 
@@ -40,7 +41,6 @@ class DependencyGraph {
   void sortAcyclic();
   void orderCycles();
   void strongConnect(CellId root, std::vector<std::vector<CellId>>& components);
-  bool refersToItself(CellId cell) const;
   void link(CellId cell, std::span<const CellId> precedents);
   void unlink(CellId cell, std::span<const CellId> precedents);
 
