@@ -22,6 +22,8 @@ constexpr int kMaxPasses = 8;
 constexpr std::size_t kGrowth = 1024;
 // A document reserving room for its cells has about one distinct formula text for so many.
 constexpr std::size_t kCellsPerText = 8;
+// The lowest index of a cell the whole-document walk has computed.
+constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
 
 struct CellState {
   bool alive = true;
@@ -265,7 +267,6 @@ struct CellStore::Impl final : Effects {
   // all it depends on, so computing them as they close is a dependency order, with no
   // dependents to follow and no sorting. A cycle's cells get #CIRC!.
   void computeAllInOrder(std::vector<CellId>& changed) {
-    constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
     walk.assign(cellCount, {0, 0});
     std::uint32_t counter = 0;
     std::vector<std::pair<CellId, std::size_t>> path;  // cells being walked, next precedent
@@ -309,7 +310,7 @@ struct CellStore::Impl final : Effects {
     do {
       member = open.back();
       open.pop_back();
-      walk[member].low = 0xFFFFFFFFu;
+      walk[member].low = kClosed;
       if (states[member].event) continue;
       ++evaluations;
       if (cycle ? setCycle(member) : evaluate(member)) report(member, changed);
@@ -422,16 +423,22 @@ struct CellStore::Impl final : Effects {
     }
   }
 
+  // Most formulas that name shapes do not name the renamed one: they are left as they are.
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
     const std::string& text = formulaOf(cell);
-    std::vector<ShapeSpan> spans = spansOf(cell);
+    const auto names = [&](const ShapeSpan& span) {
+      const std::string_view written = std::string_view(text).substr(span.position, span.length);
+      return equalsIgnoreCase(unquotedShapeName(written), oldName);
+    };
+    const std::vector<ShapeSpan>& before = spansOf(cell);
+    if (std::none_of(before.begin(), before.end(), names)) return;
+    std::vector<ShapeSpan> spans = before;
     std::string out;
     std::size_t copied = 0;
     std::int64_t shift = 0;  // how far the text after the last replacement moved
     for (ShapeSpan& span : spans) {
-      const std::string_view written = std::string_view(text).substr(span.position, span.length);
       const auto moved = static_cast<std::uint32_t>(span.position + shift);
-      if (equalsIgnoreCase(unquotedShapeName(written), oldName)) {
+      if (names(span)) {
         out.append(text, copied, span.position - copied);
         out += replacement;
         copied = span.position + span.length;
@@ -440,7 +447,6 @@ struct CellStore::Impl final : Effects {
       }
       span.position = moved;
     }
-    if (copied == 0) return;
     out.append(text, copied);
     renamedTexts[cell] = std::move(out);
     renamedSpans[cell] = std::move(spans);
