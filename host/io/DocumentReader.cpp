@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -303,9 +304,10 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 void parseDocument(std::string text, const std::string& fileName, DocumentVisitor& visitor) {
-  SourceMap source(fileName, text);
+  auto original = std::make_shared<const std::string>(std::move(text));
+  SourceMap source(fileName, original);
   pugi::xml_document xml;
-  pugi::xml_parse_result parsed = xml.load_buffer_inplace(text.data(), text.size());
+  pugi::xml_parse_result parsed = xml.load_buffer(original->data(), original->size());
   if (!parsed) {
     throw FileError(FileError::Kind::Refused,
                     source.message(static_cast<std::size_t>(parsed.offset), parsed.description()));
@@ -313,7 +315,7 @@ void parseDocument(std::string text, const std::string& fileName, DocumentVisito
   pugi::xml_node root = xml.document_element();
   if (!root) {
     throw FileError(FileError::Kind::Refused,
-                    source.message(text.size(), "not a Drawvane document"));
+                    source.message(original->size(), "not a Drawvane document"));
   }
   TreeReader(source, visitor).document(root);
 }

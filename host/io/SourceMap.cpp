@@ -1,27 +1,27 @@
 #include "host/io/SourceMap.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace dvn::io {
 
-SourceMap::SourceMap(std::string fileName, std::string_view text)
-    : m_fileName(std::move(fileName)) {
-  m_lineStarts.push_back(0);
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  for (const char* p = begin; p < end;) {
-    const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    if (!nl) break;
-    p = static_cast<const char*>(nl) + 1;
-    m_lineStarts.push_back(static_cast<std::size_t>(p - begin));
-  }
+namespace {
+
+std::size_t newlines(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+SourceMap::SourceMap(std::string fileName, std::shared_ptr<const std::string> text)
+    : m_fileName(std::move(fileName)), m_text(std::move(text)) {
+  if (m_text) m_lineCount = newlines(*m_text) + 1;
 }
 
 int SourceMap::lineOf(std::size_t offset) const {
-  auto after = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-  return static_cast<int>(after - m_lineStarts.begin());
+  if (!m_text) return 1;
+  const std::string_view text = *m_text;
+  return static_cast<int>(newlines(text.substr(0, std::min(offset, text.size()))) + 1);
 }
 
 std::string SourceMap::message(std::size_t offset, std::string_view reason) const {
