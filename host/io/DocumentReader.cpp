@@ -277,7 +277,13 @@ class DataBuilder : public DocumentVisitor {
   throw FileError(FileError::Kind::System, "cannot read " + path + ": " + reason);
 }
 
-std::string readFile(const std::string& path) {
+// A file's bytes, read without first clearing the room they go to.
+struct FileText {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+
+FileText readFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) failRead(path, std::strerror(errno));
   struct stat info {};
@@ -285,10 +291,12 @@ std::string readFile(const std::string& path) {
     ::close(fd);
     failRead(path, "not a file");
   }
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  FileText text;
+  text.size = static_cast<std::size_t>(info.st_size);
+  text.data = std::make_unique_for_overwrite<char[]>(text.size);
   std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+  while (done < text.size) {
+    ssize_t got = ::read(fd, text.data.get() + done, text.size - done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       int error = errno;
@@ -301,27 +309,31 @@ std::string readFile(const std::string& path) {
   return text;
 }
 
-}  // namespace
-
-void parseDocument(std::string text, const std::string& fileName, DocumentVisitor& visitor) {
-  auto original = std::make_shared<const std::string>(std::move(text));
-  SourceMap source(fileName, original);
+// Parses the text where it lies, changing it, and walks the tree into the visitor.
+void parseInPlace(char* text, std::size_t size, const SourceMap& source, DocumentVisitor& visitor) {
   pugi::xml_document xml;
-  pugi::xml_parse_result parsed = xml.load_buffer(original->data(), original->size());
+  pugi::xml_parse_result parsed = xml.load_buffer_inplace(text, size);
   if (!parsed) {
     throw FileError(FileError::Kind::Refused,
                     source.message(static_cast<std::size_t>(parsed.offset), parsed.description()));
   }
   pugi::xml_node root = xml.document_element();
   if (!root) {
-    throw FileError(FileError::Kind::Refused,
-                    source.message(original->size(), "not a Drawvane document"));
+    throw FileError(FileError::Kind::Refused, source.message(size, "not a Drawvane document"));
   }
   TreeReader(source, visitor).document(root);
 }
 
+}  // namespace
+
+void parseDocument(std::string text, const std::string& fileName, DocumentVisitor& visitor) {
+  SourceMap source(fileName, std::make_shared<const std::string>(text));
+  parseInPlace(text.data(), text.size(), source, visitor);
+}
+
 void readDocument(const std::string& path, DocumentVisitor& visitor) {
-  parseDocument(readFile(path), path, visitor);
+  FileText text = readFile(path);
+  parseInPlace(text.data.get(), text.size, SourceMap(path, text.size), visitor);
 }
 
 ReadDocument parseDocumentData(std::string text, const std::string& fileName) {
@@ -332,7 +344,10 @@ ReadDocument parseDocumentData(std::string text, const std::string& fileName) {
 }
 
 ReadDocument readDocumentData(const std::string& path) {
-  return parseDocumentData(readFile(path), path);
+  ReadDocument result;
+  DataBuilder builder(result.document, result.source);
+  readDocument(path, builder);
+  return result;
 }
 
 }  // namespace dvn::io

@@ -1,27 +1,27 @@
 #include "host/io/SourceMap.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace dvn::io {
 
-namespace {
-
-std::size_t newlines(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
-}  // namespace
-
 SourceMap::SourceMap(std::string fileName, std::shared_ptr<const std::string> text)
-    : m_fileName(std::move(fileName)), m_text(std::move(text)) {
-  if (m_text) m_lineCount = newlines(*m_text) + 1;
-}
+    : m_fileName(std::move(fileName)), m_size(text ? text->size() : 0), m_text(std::move(text)) {}
+
+SourceMap::SourceMap(std::string fileName, std::size_t size)
+    : m_fileName(std::move(fileName)), m_size(size) {}
 
 int SourceMap::lineOf(std::size_t offset) const {
-  if (!m_text) return 1;
+  if (!m_text) {
+    std::ifstream file(m_fileName, std::ios::binary);
+    m_text = std::make_shared<const std::string>(std::istreambuf_iterator<char>(file),
+                                                 std::istreambuf_iterator<char>());
+  }
   const std::string_view text = *m_text;
-  return static_cast<int>(newlines(text.substr(0, std::min(offset, text.size()))) + 1);
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  return static_cast<int>(std::count(before.begin(), before.end(), '\n') + 1);
 }
 
 std::string SourceMap::message(std::size_t offset, std::string_view reason) const {

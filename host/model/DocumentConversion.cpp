@@ -16,6 +16,8 @@ using formula::kNoCell;
 
 namespace {
 constexpr int kLargestId = 999'999'999;
+// A file holds about one cell for so many bytes.
+constexpr std::size_t kBytesPerCell = 32;
 }  // namespace
 
 // Builds a document from a file as it is read: all shapes and cells first, then every formula
@@ -31,9 +33,10 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     m_doc = std::make_unique<DocumentModel>(m_serial, kind == io::DocumentKind::Stencil
                                                           ? api::DocumentType::Stencil
                                                           : api::DocumentType::Drawing);
-    m_doc->m_store.reserve(source.lineCount());  // files hold about one cell a line
-    m_doc->m_owners.reserve(source.lineCount());
-    m_pending.reserve(source.lineCount());
+    const std::size_t cells = source.size() / kBytesPerCell;
+    m_doc->m_store.reserve(cells);
+    m_doc->m_owners.reserve(cells);
+    m_pending.reserve(cells);
   }
 
   void style(std::string_view name) override { m_doc->m_styles.emplace_back(name); }
