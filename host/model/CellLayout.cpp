@@ -127,6 +127,13 @@ int objectCellIndex(std::string_view name) {
   return sameName(kObjectCells[static_cast<std::size_t>(found->second)], name) ? found->second : -1;
 }
 
+int objectCellIndex(std::string_view name, int previous) {
+  for (int i = std::max(previous + 1, 0); i < api::cell::ObjectCount; ++i) {
+    if (sameName(kObjectCells[static_cast<std::size_t>(i)], name)) return i;
+  }
+  return objectCellIndex(name);
+}
+
 bool isOneDCell(int index) {
   return index >= api::cell::BeginX && index <= api::cell::EndY;
 }

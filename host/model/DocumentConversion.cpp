@@ -60,16 +60,19 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     }
     m_open.push_back(&shape);
     m_section = nullptr;
+    m_objectCell = -1;
   }
 
   void endShape() override {
     m_open.pop_back();
     m_section = nullptr;
+    m_objectCell = -1;
   }
 
   void cell(std::string_view name, std::string_view formula, std::size_t offset) override {
     ShapeRecord& shape = *m_open.back();
-    int index = objectCellIndex(name);
+    const int index = objectCellIndex(name, m_objectCell);
+    m_objectCell = index;
     if (index < 0 || index == api::cell::TheText || (isOneDCell(index) && !shape.oneD)) {
       refuse(offset, "a shape has no cell \"" + std::string(name) + "\"");
     }
@@ -176,6 +179,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
   const SectionLayout* m_layout = nullptr;
   SectionRecord* m_section = nullptr;
   int m_sectionNumber = 0;
+  int m_objectCell = -1;  // the index of the object cell read last
   int m_nextId = 1;
   std::vector<Pending> m_pending;
   std::vector<ShapeRecord*> m_texts;
