@@ -137,11 +137,29 @@ struct CellStore::Impl final : Effects {
 
   // Parses, resolves and stores a formula; nothing changes when it throws.
   void write(CellId cell, std::string_view universal, bool force) {
+    checkWritable(cell, force);
+    store(cell, prepare(universal));
+  }
+
+  // Writes the formula another cell has, parsed as it is there.
+  void copy(CellId cell, CellId source, bool force) {
+    check(source);
+    if (states[source].renamed || !programs[source].formula) {
+      write(cell, std::string(formulaOf(source)), force);
+      return;
+    }
+    checkWritable(cell, force);
+    store(cell, programs[source].formula);
+  }
+
+  void checkWritable(CellId cell, bool force) const {
     checkAlive(cell);
     if (states[cell].guarded && !force) {
       throw GuardedError("the cell's formula is guarded; only a forced write replaces it");
     }
-    std::shared_ptr<const PreparedFormula> formula = prepare(universal);
+  }
+
+  void store(CellId cell, std::shared_ptr<const PreparedFormula> formula) {
     resolve(cell, *formula);
     std::vector<CellId> aliased;  // the references as the code numbers them, if not distinct
     graph.setPrecedents(cell, distinctTargets(aliased));
@@ -224,6 +242,14 @@ struct CellStore::Impl final : Effects {
         throw FormulaError(ref.position, "no cell '" + name + "'");
       }
       targets.push_back(target);
+    }
+  }
+
+  void written(CellId cell) {
+    if (batchDepth > 0) {
+      pending.push_back(cell);
+    } else {
+      recalculate({cell});
     }
   }
 
@@ -476,11 +502,12 @@ void CellStore::remove(CellId cell) {
 
 void CellStore::setFormula(CellId cell, std::string_view universal, bool force) {
   m_impl->write(cell, universal, force);
-  if (m_impl->batchDepth > 0) {
-    m_impl->pending.push_back(cell);
-  } else {
-    m_impl->recalculate({cell});
-  }
+  m_impl->written(cell);
+}
+
+void CellStore::copyFormula(CellId cell, CellId source, bool force) {
+  m_impl->copy(cell, source, force);
+  m_impl->written(cell);
 }
 
 const std::string& CellStore::formula(CellId cell) const {

@@ -74,6 +74,9 @@ class CellStore {
   // Writes a formula (universal syntax) and recalculates. Throws FormulaError, or GuardedError
   // when the cell is guarded and `force` is false; the cell is then unchanged.
   void setFormula(CellId cell, std::string_view universal, bool force = false);
+  // Writes into `cell` the formula `source` has, as setFormula(cell, formula(source), force)
+  // would, without reading its text again.
+  void copyFormula(CellId cell, CellId source, bool force = false);
   const std::string& formula(CellId cell) const;
   const Value& value(CellId cell) const;
   bool guarded(CellId cell) const;

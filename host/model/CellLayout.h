@@ -22,7 +22,7 @@ std::string_view objectCellName(int index);
 int objectCellIndex(std::string_view name);  // -1 when it names no own cell
 // The same, trying the cells after `previous` first, where a file written in order has it.
 int objectCellIndex(std::string_view name, int previous);
-bool isOneDCell(int index);                  // BeginX, BeginY, EndX, EndY
+bool isOneDCell(int index);  // BeginX, BeginY, EndX, EndY
 
 // A cell name taken apart. Rows of named sections are given by name, the others by index.
 struct CellName {

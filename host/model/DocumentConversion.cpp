@@ -61,12 +61,14 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     m_open.push_back(&shape);
     m_section = nullptr;
     m_objectCell = -1;
+    m_slot = 0;
   }
 
   void endShape() override {
     m_open.pop_back();
     m_section = nullptr;
     m_objectCell = -1;
+    m_slot = 0;
   }
 
   void cell(std::string_view name, std::string_view formula, std::size_t offset) override {
@@ -76,7 +78,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     if (index < 0 || index == api::cell::TheText || (isOneDCell(index) && !shape.oneD)) {
       refuse(offset, "a shape has no cell \"" + std::string(name) + "\"");
     }
-    m_pending.push_back({shape.object[static_cast<std::size_t>(index)], formula, offset});
+    addPending(shape.object[static_cast<std::size_t>(index)], formula, offset);
   }
 
   void beginSection(int number, std::size_t offset) override {
@@ -102,7 +104,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     if (index < 0 || index >= static_cast<int>(cells.size())) {
       refuse(offset, "the row has no cell " + std::to_string(index));
     }
-    m_pending.push_back({cells[static_cast<std::size_t>(index)], formula, offset});
+    addPending(cells[static_cast<std::size_t>(index)], formula, offset);
   }
 
   void finish() override {
@@ -111,14 +113,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     formula::CellStore& store = m_doc->m_store;
     store.beginBatch();
     for (ShapeRecord* shape : m_texts) m_doc->writeText(*shape);
-    for (const Pending& pending : m_pending) {
-      try {
-        store.setFormula(pending.cell, pending.formula, true);
-      } catch (const formula::FormulaError& error) {
-        refuse(pending.offset,
-               "the formula \"" + std::string(pending.formula) + "\" is refused: " + error.what());
-      }
-    }
+    writeFormulas(store);
     store.endBatchComputingAll();
   }
 
@@ -127,7 +122,33 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     CellId cell;
     std::string_view formula;
     std::size_t offset;
+    std::size_t slot;  // its place among the cells read in a row from one shape
   };
+
+  // A shape mostly repeats the formulas of the shape read before it, cell for cell: those are
+  // copied from there, without looking their texts up.
+  void writeFormulas(formula::CellStore& store) {
+    std::vector<const Pending*> previous, current;
+    for (const Pending& pending : m_pending) {
+      if (pending.slot == 0) std::swap(previous, current), current.clear();
+      const Pending* same = pending.slot < previous.size() ? previous[pending.slot] : nullptr;
+      try {
+        if (same && same->formula == pending.formula) {
+          store.copyFormula(pending.cell, same->cell, true);
+        } else {
+          store.setFormula(pending.cell, pending.formula, true);
+        }
+      } catch (const formula::FormulaError& error) {
+        refuse(pending.offset,
+               "the formula \"" + std::string(pending.formula) + "\" is refused: " + error.what());
+      }
+      current.push_back(&pending);
+    }
+  }
+
+  void addPending(CellId cell, std::string_view formula, std::size_t offset) {
+    m_pending.push_back({cell, formula, offset, m_slot++});
+  }
 
   [[noreturn]] void refuse(std::size_t offset, const std::string& reason) const {
     fail(ErrorCode::BadFile, m_source->message(offset, reason));
@@ -182,6 +203,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
   int m_objectCell = -1;  // the index of the object cell read last
   int m_nextId = 1;
   std::vector<Pending> m_pending;
+  std::size_t m_slot = 0;  // the next cell's among those read in a row from one shape
   std::vector<ShapeRecord*> m_texts;
 };
 

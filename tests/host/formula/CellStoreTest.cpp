@@ -143,6 +143,33 @@ TEST(CellStoreTest, RenamingAShapeRewritesTheFormulasThatNameIt) {
   EXPECT_EQ(doc.number("S", "C"), 34);
 }
 
+TEST(CellStoreTest, ACopiedFormulaNamesTheCellsOfItsNewPlace) {
+  FakeDocument doc;
+  doc.set("S", "Width", "2");
+  doc.set("T", "Width", "5");
+  doc.set("Sheet.5", "Width", "7");
+  doc.set("S", "A", "Width * 3");
+  doc.set("S", "B", "Sheet.5!Width + 1");
+  doc.set("S", "G", "Guard(4)");
+  doc.renameShape("Sheet.5", "Five");
+  const struct {
+    const char* from;
+    const char* text;  // the formula copied
+    double value;      // in T
+  } cases[] = {{"A", "Width * 3", 15}, {"B", "Five!Width + 1", 8}, {"G", "Guard(4)", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    doc.store.copyFormula(doc.cell("T", c.from), doc.cell("S", c.from));
+    EXPECT_EQ(doc.store.formula(doc.cell("T", c.from)), c.text);
+    EXPECT_EQ(doc.number("T", c.from), c.value);
+  }
+  doc.set("T", "Width", "6");
+  EXPECT_EQ(doc.number("T", "A"), 18);
+  EXPECT_EQ(doc.number("S", "A"), 6);
+  EXPECT_THROW(doc.store.copyFormula(doc.cell("T", "G"), doc.cell("S", "A")), GuardedError);
+  EXPECT_EQ(doc.store.formula(doc.cell("T", "G")), "Guard(4)");
+}
+
 TEST(CellStoreTest, ACellNamedSeveralWaysInOneFormulaIsOnePrecedent) {
   FakeDocument doc;
   doc.alias("T", "Size", "X");
