@@ -304,6 +304,11 @@ struct CellStore::Impl final : Effects {
     };
     for (CellId root = 0; root < cellCount; ++root) {
       if (walk[root].index != 0 || !hasFormula(root)) continue;
+      if (precedentsClosed(root)) {
+        walk[root] = {++counter, kClosed};
+        compute(root, false, changed);
+        continue;
+      }
       enter(root);
       while (!path.empty()) {
         auto& [cell, next] = path.back();
@@ -329,6 +334,15 @@ struct CellStore::Impl final : Effects {
     }
   }
 
+  // Whether every cell with a formula that the cell names is computed already, as when cells
+  // come after those they name: the cell is then computed with no walk.
+  bool precedentsClosed(CellId cell) const {
+    for (CellId p : graph.precedents(cell)) {
+      if (p == cell || (hasFormula(p) && walk[p].low != kClosed)) return false;
+    }
+    return true;
+  }
+
   // Takes the cells up to `root` off the open list and computes them.
   void close(CellId root, std::vector<CellId>& open, std::vector<CellId>& changed) {
     const bool cycle = open.back() != root || graph.refersToItself(root);
@@ -337,10 +351,14 @@ struct CellStore::Impl final : Effects {
       member = open.back();
       open.pop_back();
       walk[member].low = kClosed;
-      if (states[member].event) continue;
-      ++evaluations;
-      if (cycle ? setCycle(member) : evaluate(member)) report(member, changed);
+      compute(member, cycle, changed);
     } while (member != root);
+  }
+
+  void compute(CellId cell, bool cycle, std::vector<CellId>& changed) {
+    if (states[cell].event) return;
+    ++evaluations;
+    if (cycle ? setCycle(cell) : evaluate(cell)) report(cell, changed);
   }
 
   void report(CellId cell, std::vector<CellId>& changed) {
