@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -38,8 +39,8 @@ pugi::xml_attribute attributeOf(const pugi::xml_node& node, std::string_view nam
 // Walks the parsed tree into a visitor; the first fault throws with its line.
 class TreeReader {
  public:
-  TreeReader(const SourceMap& source, DocumentVisitor& visitor)
-      : m_source(source), m_visitor(visitor) {}
+  TreeReader(std::string_view text, const SourceMap& source, DocumentVisitor& visitor)
+      : m_text(text), m_source(source), m_visitor(visitor) {}
 
   void document(const pugi::xml_node& root) {
     if (!named(root.name(), "drawvane")) fail(root, "not a Drawvane document");
@@ -74,6 +75,14 @@ class TreeReader {
 
   static std::size_t offset(const pugi::xml_node& node) {
     return static_cast<std::size_t>(node.offset_debug());
+  }
+
+  // Where a cell's formula stands in the text, found without asking the tree: a value parsed in
+  // place points into it. Otherwise, where its element does.
+  std::size_t offsetOf(const char* formula, const pugi::xml_node& cell) const {
+    const std::uintptr_t place =
+        reinterpret_cast<std::uintptr_t>(formula) - reinterpret_cast<std::uintptr_t>(m_text.data());
+    return place < m_text.size() ? place : offset(cell);
   }
 
   [[noreturn]] void unexpected(const pugi::xml_node& node) const {
@@ -141,7 +150,7 @@ class TreeReader {
   }
 
   void shapes(const pugi::xml_node& parent) {
-    for (pugi::xml_node child : parent.children()) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
       if (!named(child.name(), "shape")) unexpected(child);
       shape(child);
     }
@@ -159,11 +168,12 @@ class TreeReader {
     header.text = attributeOf(node, "text").value();
     header.offset = offset(node);
     m_visitor.beginShape(header);
-    for (pugi::xml_node child : node.children()) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       const char* name = child.name();
       if (named(name, "cell")) {
         const CellAttributes cell = cellAttributes(child, "n");
-        m_visitor.cell(cell.key.value(), cell.formula.value(), offset(child));
+        const char* formula = cell.formula.value();
+        m_visitor.cell(cell.key.value(), formula, offsetOf(formula, child));
       } else if (named(name, "section")) {
         section(child);
       } else if (named(name, "shape")) {
@@ -185,19 +195,21 @@ class TreeReader {
 
   void section(const pugi::xml_node& node) {
     m_visitor.beginSection(intAttribute(node, "n"), offset(node));
-    for (pugi::xml_node child : node.children()) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (!named(child.name(), "row")) unexpected(child);
       m_visitor.beginRow(attributeOf(child, "name").value(), optionalInt(child, "tag"),
                          offset(child));
-      for (pugi::xml_node cell : child.children()) {
+      for (pugi::xml_node cell = child.first_child(); cell; cell = cell.next_sibling()) {
         if (!named(cell.name(), "cell")) unexpected(cell);
         const CellAttributes attributes = cellAttributes(cell, "i");
-        m_visitor.rowCell(toInt(cell, attributes.key.value(), "i"), attributes.formula.value(),
-                          offset(cell));
+        const char* formula = attributes.formula.value();
+        m_visitor.rowCell(toInt(cell, attributes.key.value(), "i"), formula,
+                          offsetOf(formula, cell));
       }
     }
   }
 
+  std::string_view m_text;  // parsed in place: names and values point into it
   const SourceMap& m_source;
   DocumentVisitor& m_visitor;
 };
@@ -321,7 +333,7 @@ void parseInPlace(char* text, std::size_t size, const SourceMap& source, Documen
   if (!root) {
     throw FileError(FileError::Kind::Refused, source.message(size, "not a Drawvane document"));
   }
-  TreeReader(source, visitor).document(root);
+  TreeReader({text, size}, source, visitor).document(root);
 }
 
 }  // namespace
