@@ -161,7 +161,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     }
     if (header.name.empty()) refuse(header.offset, "a shape without a name");
     Container& place = m_doc->container(m_container);
-    if (!place.names.emplace(nameKey(header.name), header.id).second) {
+    if (!place.names.insert(header.name, header.id)) {
       refuse(header.offset, "a second shape named \"" + std::string(header.name) +
                                 "\" on the same page or master");
     }

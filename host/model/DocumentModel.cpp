@@ -93,10 +93,10 @@ const std::vector<int>& DocumentModel::siblingsOf(const ShapeRecord& shape) {
 
 ShapeRecord* DocumentModel::findByName(int containerId, std::string_view name, int within) {
   Container& place = container(containerId);
-  auto found = place.names.find(nameKey(name));
-  if (found == place.names.end()) return nullptr;
+  const int id = place.names.find(name);
+  if (id == 0) return nullptr;
   // Looked up apart from findShape, whose last answer stays the shape references come from.
-  auto named = m_shapes.find(found->second);
+  auto named = m_shapes.find(id);
   ShapeRecord* record = named == m_shapes.end() ? nullptr : named->second.get();
   if (!record || within == 0) return record;
   for (ShapeRecord* up = record; up->parent; up = &shape(up->parent)) {

@@ -65,15 +65,15 @@ ShapeRecord& DocumentModel::newShape(int containerId, int parent, bool group, bo
 
 void DocumentModel::indexName(ShapeRecord& shape, std::string name) {
   Container& place = container(shape.container);
-  if (!shape.name.empty()) place.names.erase(nameKey(shape.name));
-  place.names[nameKey(name)] = shape.id;
+  if (!shape.name.empty()) place.names.erase(shape.name);
+  place.names.assign(name, shape.id);
   shape.name = std::move(name);
 }
 
 void DocumentModel::checkNameFree(const ShapeRecord& shape, std::string_view name) const {
   const Container& place = *m_containers.at(shape.container);
-  auto found = place.names.find(nameKey(name));
-  if (found != place.names.end() && found->second != shape.id) {
+  const int owner = place.names.find(name);
+  if (owner != 0 && owner != shape.id) {
     fail(ErrorCode::BadArgument, "the name \"" + std::string(name) + "\" is already in use");
   }
   int id = 0;
@@ -167,7 +167,7 @@ void DocumentModel::deleteShape(int id) {
   Container& place = container(top.container);
   for (int member : subtree(id)) {
     ShapeRecord& record = shape(member);
-    place.names.erase(nameKey(record.name));
+    place.names.erase(record.name);
     for (CellId cell : record.object) dropCell(cell);
     for (auto& [number, section] : record.sections) {
       for (RowRecord& row : section.rows) removeRowCells(row);

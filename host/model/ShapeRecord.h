@@ -3,11 +3,11 @@
 #include <array>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/api/Constants.h"
 #include "host/formula/CellStore.h"
+#include "host/model/NameIndex.h"
 
 // What a document holds: containers (pages, masters) of shapes, and the shapes' cells.
 namespace dvn::model::detail {
@@ -45,8 +45,8 @@ struct Container {
   ContainerKind kind = ContainerKind::Page;
   std::string name;
   std::vector<int> shapes;
-  std::unordered_map<std::string, int> names;  // name key -> shape ID
-  int original = 0;                            // a master copy: the master it was opened from
+  NameIndex names;   // the IDs of every shape inside
+  int original = 0;  // a master copy: the master it was opened from
 };
 
 }  // namespace dvn::model::detail
