@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,15 +25,17 @@ class FormulaCache {
   void clear();
 
  private:
+  // Small, so that a probe stays within few cache lines: the formula's text is read only when
+  // the hashes meet.
   struct Entry {
-    std::size_t hash = 0;
-    Formula formula;
+    std::uint32_t hash = 0;     // the low half of the text's hash, which places the entry
+    std::uint32_t formula = 0;  // 1 + its index in `m_formulas`; 0 for an empty entry
   };
   void rebuild(std::size_t size);
   void place(Entry entry);
 
   std::vector<Entry> m_entries;  // a power of two of them, or none
-  std::size_t m_count = 0;
+  std::vector<Formula> m_formulas;
 };
 
 }  // namespace dvn::formula
