@@ -1,7 +1,9 @@
 #include "host/formula/PreparedFormula.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <span>
 
 #include "host/formula/Ascii.h"
 #include "host/formula/Compiler.h"
@@ -28,22 +30,30 @@ bool sameName(const Reference& a, const Reference& b) {
 // Formulas with up to this many references compare each with those before; longer ones sort.
 constexpr std::size_t kFewReferences = 8;
 
-std::vector<CellId> fewDistinctSlots(std::vector<Reference>& refs,
-                                     std::vector<Reference>& distinct) {
-  std::vector<CellId> slots(refs.size());
+// The slot of each reference, references naming the same cell sharing theirs, found by
+// comparing each with those before it; the distinct ones go to `distinct` in order.
+void fewDistinctSlots(std::vector<Reference>& refs, std::span<CellId> slots,
+                      std::vector<Reference>& distinct) {
+  bool repeated = false;
+  for (std::size_t i = 0; i < refs.size() && !repeated; ++i) {
+    for (std::size_t j = 0; j < i && !repeated; ++j) repeated = sameName(refs[j], refs[i]);
+  }
+  if (!repeated) {
+    for (std::size_t i = 0; i < refs.size(); ++i) slots[i] = static_cast<CellId>(i);
+    distinct = std::move(refs);
+    return;
+  }
   for (std::size_t i = 0; i < refs.size(); ++i) {
     std::size_t slot = 0;
     while (slot < distinct.size() && !sameName(distinct[slot], refs[i])) ++slot;
     if (slot == distinct.size()) distinct.push_back(std::move(refs[i]));
     slots[i] = static_cast<CellId>(slot);
   }
-  return slots;
 }
 
-// The slot of each reference, references naming the same cell sharing theirs; the distinct
-// ones go to `distinct` in the order they first appear.
-std::vector<CellId> distinctSlots(std::vector<Reference>& refs, std::vector<Reference>& distinct) {
-  if (refs.size() <= kFewReferences) return fewDistinctSlots(refs, distinct);
+// The same for many references, by sorting them by name.
+void manyDistinctSlots(std::vector<Reference>& refs, std::span<CellId> slots,
+                       std::vector<Reference>& distinct) {
   std::vector<std::uint32_t> order(refs.size());
   std::iota(order.begin(), order.end(), 0u);
   std::stable_sort(order.begin(), order.end(),
@@ -53,7 +63,6 @@ std::vector<CellId> distinctSlots(std::vector<Reference>& refs, std::vector<Refe
     const bool repeated = i > 0 && sameName(refs[order[i]], refs[order[i - 1]]);
     first[order[i]] = repeated ? first[order[i - 1]] : order[i];
   }
-  std::vector<CellId> slots(refs.size());
   for (std::uint32_t i = 0; i < refs.size(); ++i) {
     if (first[i] != i) {
       slots[i] = slots[first[i]];
@@ -62,7 +71,6 @@ std::vector<CellId> distinctSlots(std::vector<Reference>& refs, std::vector<Refe
     slots[i] = static_cast<CellId>(distinct.size());
     distinct.push_back(std::move(refs[i]));
   }
-  return slots;
 }
 
 }  // namespace
@@ -73,7 +81,16 @@ PreparedFormula prepareFormula(std::string_view universal) {
   for (const Reference& ref : ast->refs) {
     if (ref.shapeLength) prepared.shapeSpans.push_back({ref.position, ref.shapeLength});
   }
-  const std::vector<CellId> slots = distinctSlots(ast->refs, prepared.refs);
+  std::array<CellId, kFewReferences> few{};
+  std::vector<CellId> many;
+  std::span<CellId> slots(few.data(), ast->refs.size());
+  if (ast->refs.size() <= kFewReferences) {
+    fewDistinctSlots(ast->refs, slots, prepared.refs);
+  } else {
+    many.resize(ast->refs.size());
+    slots = many;
+    manyDistinctSlots(ast->refs, slots, prepared.refs);
+  }
   prepared.text = universal;
   prepared.code = compile(*ast, slots);
   prepared.guarded = ast->guarded;
