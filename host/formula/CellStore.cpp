@@ -22,6 +22,8 @@ constexpr int kMaxPasses = 8;
 constexpr std::size_t kGrowth = 1024;
 // A document reserving room for its cells has about one distinct formula text for so many.
 constexpr std::size_t kCellsPerText = 8;
+// How many cells ahead the whole-document walk fetches formulas, which lie all over memory.
+constexpr CellId kLookAhead = 16;
 // The lowest index of a cell the whole-document walk has computed.
 constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
 
@@ -303,6 +305,7 @@ struct CellStore::Impl final : Effects {
       open.push_back(cell);
     };
     for (CellId root = 0; root < cellCount; ++root) {
+      if (root + kLookAhead < cellCount) prefetchCode(root + kLookAhead);
       if (walk[root].index != 0 || !hasFormula(root)) continue;
       if (precedentsClosed(root)) {
         walk[root] = {++counter, kClosed};
@@ -341,6 +344,12 @@ struct CellStore::Impl final : Effects {
       if (p == cell || (hasFormula(p) && walk[p].low != kClosed)) return false;
     }
     return true;
+  }
+
+  void prefetchCode(CellId cell) const {
+    if (const PreparedFormula* formula = programs[cell].formula.get()) {
+      __builtin_prefetch(&formula->code);
+    }
   }
 
   // Takes the cells up to `root` off the open list and computes them.
