@@ -113,7 +113,6 @@ struct CellStore::Impl final : Effects {
     values.reserve(n);
     programs.reserve(n);
     states.reserve(n);
-    needed.reserve(n);
     reported.reserve(n);
     marks.reserve(n);
     graph.reserve(n);
@@ -132,7 +131,6 @@ struct CellStore::Impl final : Effects {
     values.add(size - values.size());
     programs.resize(size);
     states.resize(size);
-    needed.resize(size, 0);
     reported.resize(size, 0);
     marks.resize(size, 0);
   }
@@ -380,6 +378,7 @@ struct CellStore::Impl final : Effects {
     std::erase_if(seeds, [this](CellId c) { return !states[c].alive; });
     if (seeds.empty()) return;
     ++pass;
+    if (needed.size() < cellCount) needed.resize(values.size(), 0);  // only passes need it
     for (CellId seed : seeds) needed[seed] = pass;
     for (const Step& step : graph.order(seeds)) {
       const CellId cell = step.cell;

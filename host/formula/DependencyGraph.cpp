@@ -5,16 +5,13 @@
 namespace dvn::formula {
 
 void DependencyGraph::addCells(std::size_t count) {
-  const std::size_t size = m_precedents.size() + count;
   m_precedents.add(count);
   m_dependents.add(count);
-  m_mark.resize(size, 0);
 }
 
 void DependencyGraph::reserve(std::size_t cells) {
   m_precedents.reserve(cells);
   m_dependents.reserve(cells);
-  m_mark.reserve(cells);
 }
 
 // Edges that stay are left alone; marks tell which of the old and new precedents the other has.
@@ -24,6 +21,7 @@ void DependencyGraph::setPrecedents(CellId cell, std::span<const CellId> precede
   if (old.empty()) {
     link(cell, precedents);
   } else {
+    growWorkSpace();
     ++m_stamp;
     for (CellId p : precedents) m_mark[p] = m_stamp;
     std::vector<CellId> gone;
@@ -69,10 +67,11 @@ std::span<const Step> DependencyGraph::order(std::span<const CellId> seeds) {
   return m_steps;
 }
 
-// The sort's own arrays follow the cells only when a sort runs.
+// The marks and the sort's own arrays follow the cells only when they are needed.
 void DependencyGraph::growWorkSpace() {
   const std::size_t size = m_precedents.size();
   if (m_count.size() == size) return;
+  m_mark.resize(size, 0);
   m_count.resize(size, 0);
   m_index.resize(size, 0);
   m_low.resize(size, 0);
