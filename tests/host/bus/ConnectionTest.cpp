@@ -67,6 +67,9 @@ TEST(ConnectionTest, ACallToAHungHostFailsAsDisconnected) {
 
   host.pause();
   EXPECT_EQ(CodeOf([&] { documents->Count(); }), ErrorCode::Disconnected);
+  host.resume();
+  EXPECT_EQ(CodeOf([&] { documents->Count(); }), ErrorCode::Disconnected)
+      << "a link that timed out once is lost for good, never waited on again";
 }
 
 TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
@@ -84,6 +87,20 @@ TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
 
   EXPECT_FALSE(HandFilesToRunningHost({QStringLiteral("/nonexistent/drawing.dvg")}, error));
   EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(remote->Documents()->Count(), 1);
+}
+
+TEST(ConnectionTest, HandedFilesAreAllTriedAndEachFailureIsTold) {
+  HostProcess first;
+  const api::ApplicationPtr remote = first.attach();
+  ASSERT_TRUE(remote);
+  QString error;
+  EXPECT_FALSE(HandFilesToRunningHost(
+      {QStringLiteral("/nonexistent/first.dvg"), QStringLiteral(DVN_SAMPLE_DRAWING),
+       QStringLiteral("/nonexistent/last.dvg")},
+      error));
+  EXPECT_TRUE(error.contains(QStringLiteral("first.dvg"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("last.dvg"))) << error.toStdString();
   EXPECT_EQ(remote->Documents()->Count(), 1);
 }
 
