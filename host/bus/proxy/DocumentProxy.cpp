@@ -22,6 +22,10 @@ bool DocumentProxy::ReadOnly() {
   return m_link->call<bool>(kDocument, "ReadOnly", m_id);
 }
 
+bool DocumentProxy::Saved() {
+  return m_link->call<bool>(kDocument, "Saved", m_id);
+}
+
 bool DocumentProxy::InPlace() {
   return m_link->call<bool>(kDocument, "InPlace", m_id);
 }

@@ -11,6 +11,7 @@ void DocumentService::bind(DispatchTable& table) {
       .add("Name", &S::Name)
       .add("FullName", &S::FullName)
       .add("ReadOnly", &S::ReadOnly)
+      .add("Saved", &S::Saved)
       .add("InPlace", &S::InPlace)
       .add("Save", &S::Save)
       .add("SaveAs", &S::SaveAs)
@@ -31,6 +32,10 @@ std::string DocumentService::FullName(std::uint64_t document) {
 
 bool DocumentService::ReadOnly(std::uint64_t document) {
   return registry().document(document)->ReadOnly();
+}
+
+bool DocumentService::Saved(std::uint64_t document) {
+  return registry().document(document)->Saved();
 }
 
 bool DocumentService::InPlace(std::uint64_t document) {

@@ -16,6 +16,7 @@ class DocumentService : public ServiceBase {
   std::string Name(std::uint64_t document);
   std::string FullName(std::uint64_t document);
   bool ReadOnly(std::uint64_t document);
+  bool Saved(std::uint64_t document);
   bool InPlace(std::uint64_t document);
   void Save(std::uint64_t document);
   void SaveAs(std::uint64_t document, const std::string& path);
