@@ -5,6 +5,7 @@
 
 #include "Arguments.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "host/api/Application.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
@@ -43,7 +44,7 @@ api::ShapePtr findShape(api::Application& app, const std::string& shape) {
   forEachShape(*activePage(app)->Shapes(), nullptr, [&](const api::ShapePtr& s, const auto&) {
     if (!found && (byId ? s->ID() == id : equalNoCase(s->Name(), shape))) found = s;
   });
-  if (!found) throw InputError("no shape " + shape + " on the active page");
+  if (!found) throw InputError("no shape " + Quoted(shape) + " on the active page");
   return found;
 }
 

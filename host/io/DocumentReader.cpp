@@ -301,7 +301,8 @@ FileText readFile(const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    failRead(path, "not a file");
+    // A folder or a device is no document: what was given is wrong, not the system.
+    throw FileError(FileError::Kind::Refused, "cannot read " + path + ": not a file");
   }
   FileText text;
   text.size = static_cast<std::size_t>(info.st_size);
