@@ -39,6 +39,7 @@ class FakeDocument : public api::Document {
   std::string Name() override { return "Drawing1"; }
   std::string FullName() override { return ""; }
   bool ReadOnly() override { return false; }
+  bool Saved() override { return true; }
   bool InPlace() override {
     m_host->checkOpen();
     return m_inPlace;
