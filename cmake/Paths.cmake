@@ -15,3 +15,8 @@ foreach(folder help samples)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/resources/${folder} ${DVN_BUILD_DATA_DIR}/${folder}
        SYMBOLIC)
 endforeach()
+
+# Tests run from folders of their own, not from build/bin, so ctest tells them the help folder.
+file(WRITE ${CMAKE_BINARY_DIR}/TestDataFolders.cmake
+     "set(ENV{DVN_HELP_DIR} \"${DVN_BUILD_DATA_DIR}/help\")\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TestDataFolders.cmake)

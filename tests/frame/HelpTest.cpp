@@ -53,6 +53,7 @@ TEST_F(HelpPages, OpensOnlyExistingPagesForNonNegativeContexts) {
 }
 
 TEST(HelpBooks, AreLookedUpInTheDataFolderBesideTheProgram) {
+  qunsetenv("DVN_HELP_DIR");
   const QDir programs(QCoreApplication::applicationDirPath());
   EXPECT_EQ(Help::bookFolders("Dvn_SCG"),
             QStringList{QDir::cleanPath(programs.filePath("../share/drawvane/help/Dvn_SCG"))});

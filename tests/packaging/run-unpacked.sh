@@ -2,6 +2,7 @@
 # Runs the unpacked programs against the packaged sample on a private session bus, and opens the
 # first page of every help book. Usage (under dbus-run-session): run-unpacked.sh ROOT HELP_SOURCES
 set -uo pipefail
+unset DVN_HELP_DIR
 root=$1 help_sources=$2
 bin=$root/usr/bin data=$root/usr/share/drawvane
 work=$(mktemp -d)
