@@ -215,6 +215,7 @@ class CountingDocument : public Counting<api::Document, api::UnimplementedDocume
   std::string Name() override { return tick().Name(); }
   std::string FullName() override { return tick().FullName(); }
   bool ReadOnly() override { return tick().ReadOnly(); }
+  bool Saved() override { return tick().Saved(); }
   bool InPlace() override { return tick().InPlace(); }
   api::PagesPtr Pages() override { return Wrap<CountingPages>(tick().Pages(), count()); }
   api::StylesPtr Styles() override { return Wrap<CountingStyles>(tick().Styles(), count()); }

@@ -1,4 +1,5 @@
 #include "host/model/DocumentModel.h"
+#include "host/model/ChangeMark.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ std::unique_ptr<DocumentModel> DocumentModel::create(int serial, api::DocumentTy
   auto doc = std::make_unique<DocumentModel>(serial, type);
   doc->m_styles = {"Normal", "Text Only", "None"};
   if (type == api::DocumentType::Drawing) doc->addPage("Page-1");
+  doc->m_modified = false;
   return doc;
 }
 
@@ -48,12 +50,14 @@ int DocumentModel::newContainer(ContainerKind kind, std::string name) {
 }
 
 int DocumentModel::addPage(std::string name) {
+  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Page, std::move(name));
   m_pages.push_back(id);
   return id;
 }
 
 int DocumentModel::addMaster(std::string name) {
+  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Master, std::move(name));
   m_masters.push_back(id);
   return id;
@@ -213,6 +217,7 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
 }
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force) {
+  const ChangeMark change(m_modified);
   try {
     m_store.setFormula(cell, universal, force);
   } catch (const formula::GuardedError& error) {
@@ -226,6 +231,7 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
                                 bool force) {
   std::vector<std::pair<CellId, std::string>> before;
   before.reserve(writes.size());
+  bool wasModified = m_modified;
   m_store.beginBatch();
   try {
     for (const auto& [cell, text] : writes) {
@@ -239,6 +245,7 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
       m_store.setFormula(it->first, it->second, true);
     }
     m_store.endBatch();
+    m_modified = wasModified;
     throw;
   }
   m_store.endBatch();

@@ -37,6 +37,7 @@ class FakeDocument : public api::UnimplementedDocument {
   std::string Name() override { return "Drawing1"; }
   std::string FullName() override { return ""; }
   bool ReadOnly() override { return false; }
+  bool Saved() override { return true; }
   bool InPlace() override {
     m_host->checkOpen();
     return m_inPlace;
