@@ -16,6 +16,8 @@ class Document {
   virtual std::string Name() = 0;
   virtual std::string FullName() = 0;  // the file's absolute path; empty when untitled
   virtual bool ReadOnly() = 0;
+  // False once the document has changed since it was made, opened or last saved.
+  virtual bool Saved() = 0;
   virtual bool InPlace() = 0;
   virtual PagesPtr Pages() = 0;
   virtual StylesPtr Styles() = 0;

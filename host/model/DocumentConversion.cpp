@@ -216,7 +216,9 @@ std::unique_ptr<DocumentModel> DocumentModel::load(int serial, const std::string
     fail(error.kind() == io::FileError::Kind::Refused ? ErrorCode::BadFile : ErrorCode::Io,
          error.what());
   }
-  return loader.take();
+  std::unique_ptr<DocumentModel> doc = loader.take();
+  doc->setModified(false);
+  return doc;
 }
 
 void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const {

@@ -1,4 +1,5 @@
 #include "host/model/DocumentModel.h"
+#include "host/model/ChangeMark.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ std::unique_ptr<DocumentModel> DocumentModel::create(int serial, api::DocumentTy
   auto doc = std::make_unique<DocumentModel>(serial, type);
   doc->m_styles = {"Normal", "Text Only", "None"};
   if (type == api::DocumentType::Drawing) doc->addPage("Page-1");
+  doc->m_modified = false;
   return doc;
 }
 
@@ -49,12 +51,14 @@ int DocumentModel::newContainer(ContainerKind kind, std::string name) {
 }
 
 int DocumentModel::addPage(std::string name) {
+  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Page, std::move(name));
   m_pages.push_back(id);
   return id;
 }
 
 int DocumentModel::addMaster(std::string name) {
+  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Master, std::move(name));
   m_masters.push_back(id);
   return id;
@@ -214,6 +218,7 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
 }
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force) {
+  const ChangeMark change(m_modified);
   try {
     m_store.setFormula(cell, universal, force);
   } catch (const formula::GuardedError& error) {
@@ -227,6 +232,7 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
                                 bool force) {
   std::vector<std::pair<CellId, std::string>> before;
   before.reserve(writes.size());
+  bool wasModified = m_modified;
   m_store.beginBatch();
   try {
     for (const auto& [cell, text] : writes) {
@@ -240,6 +246,7 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
       m_store.setFormula(it->first, it->second, true);
     }
     m_store.endBatch();
+    m_modified = wasModified;
     throw;
   }
   m_store.endBatch();

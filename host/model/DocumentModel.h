@@ -59,6 +59,9 @@ class DocumentModel : public formula::Environment {
   void setUntitledName(std::string name) { m_untitledName = std::move(name); }
   bool readOnly() const { return m_readOnly; }
   void setReadOnly(bool on) { m_readOnly = on; }
+  // Any change since the document was made, read or last saved.
+  bool modified() const { return m_modified; }
+  void setModified(bool on) { m_modified = on; }
 
   // Containers.
   const std::vector<int>& pages() const { return m_pages; }
@@ -193,6 +196,7 @@ class DocumentModel : public formula::Environment {
   std::string m_fullName;
   std::string m_untitledName;
   bool m_readOnly = false;
+  bool m_modified = false;
   std::vector<std::string> m_styles;
   std::unordered_map<int, std::unique_ptr<Container>> m_containers;
   std::vector<int> m_pages;

@@ -130,6 +130,10 @@ bool DocumentObject::ReadOnly() {
   return m_host->document(m_serial).readOnly();
 }
 
+bool DocumentObject::Saved() {
+  return !m_host->document(m_serial).modified();
+}
+
 bool DocumentObject::InPlace() {
   m_host->document(m_serial);
   return false;

@@ -16,6 +16,7 @@ class DocumentObject : public api::Document {
   std::string Name() override;
   std::string FullName() override;
   bool ReadOnly() override;
+  bool Saved() override;
   bool InPlace() override;
   api::PagesPtr Pages() override;
   api::StylesPtr Styles() override;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "host/formula/Units.h"
+#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 
@@ -55,6 +56,7 @@ std::string shareOf(const std::string& group, const char* size, double part, dou
 }  // namespace
 
 int DocumentModel::group(const std::vector<int>& memberIds) {
+  const ChangeMark change(m_modified);
   if (memberIds.empty()) fail(ErrorCode::BadArgument, "nothing is selected to group");
   const ShapeRecord& first = shape(memberIds.front());
   Box box;

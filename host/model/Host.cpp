@@ -146,6 +146,7 @@ void Host::saveDocument(int serial, const std::string& path) {
   doc.save(target);
   doc.setFullName(target);
   doc.setReadOnly(false);
+  doc.setModified(false);
 }
 
 void Host::closeDocument(int serial) {

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "host/model/CellLayout.h"
+#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -59,11 +60,13 @@ bool DocumentModel::sectionExists(const ShapeRecord& shape, int section) const {
 }
 
 int DocumentModel::addSection(int shapeId, int section) {
+  const ChangeMark change(m_modified);
   sectionOf(shape(shapeId), section);
   return section;
 }
 
 int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (row < 0 && row != api::kAppendRow) {
@@ -91,6 +94,7 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
 }
 
 int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, int tag) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (!layout.namedRows) {
@@ -113,6 +117,7 @@ int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, 
 }
 
 void DocumentModel::deleteRow(int shapeId, int section, int row) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(shapeId);
   auto found = record.sections.find(section);
   if (found == record.sections.end() || row < 0 ||
@@ -128,6 +133,7 @@ void DocumentModel::deleteRow(int shapeId, int section, int row) {
 }
 
 void DocumentModel::deleteSection(int shapeId, int section) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(shapeId);
   layoutOf(section);
   auto found = record.sections.find(section);
@@ -143,6 +149,7 @@ int DocumentModel::rowCount(const ShapeRecord& shape, int section) const {
 }
 
 void DocumentModel::setRowName(int shapeId, CellId cell, std::string_view name) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(shapeId);
   std::optional<CellPlace> place = placeOf(record, cell);
   if (!place || place->section == api::section::Object || !layoutOf(place->section).namedRows) {

@@ -1,4 +1,5 @@
 #include "host/model/CellLayout.h"
+#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -63,6 +64,7 @@ void DocumentModel::copyFormulas(const CellPairs& cells,
 }
 
 int DocumentModel::duplicate(int id) {
+  const ChangeMark change(m_modified);
   const ShapeRecord& original = shape(id);
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
@@ -94,6 +96,7 @@ int DocumentModel::openMasterCopy(int master) {
 }
 
 void DocumentModel::closeMasterCopy(int copyId) {
+  const ChangeMark change(m_modified);
   Container& copy = container(copyId);
   if (copy.kind != ContainerKind::MasterCopy) {
     fail(ErrorCode::BadArgument, "only an opened copy of a master can be closed");

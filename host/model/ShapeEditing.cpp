@@ -5,6 +5,7 @@
 #include "host/Limits.h"
 #include "host/formula/Units.h"
 #include "host/model/CellLayout.h"
+#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -126,6 +127,7 @@ void DocumentModel::writeText(ShapeRecord& shape) {
 }
 
 int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x2, double y2) {
+  const ChangeMark change(m_modified);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, false);
   addGeometry(shape);
@@ -135,6 +137,7 @@ int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x
 }
 
 int DocumentModel::drawLine(int containerId, double x1, double y1, double x2, double y2) {
+  const ChangeMark change(m_modified);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, true);
   addGeometry(shape);
@@ -163,6 +166,7 @@ std::vector<int> DocumentModel::subtree(int id) {
 }
 
 void DocumentModel::deleteShape(int id) {
+  const ChangeMark change(m_modified);
   ShapeRecord& top = shape(id);
   detach(top);
   Container& place = container(top.container);
@@ -179,6 +183,7 @@ void DocumentModel::deleteShape(int id) {
 }
 
 void DocumentModel::setName(int id, std::string_view name) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   std::string newName = name.empty() ? defaultName(id) : std::string(name);
   if (newName == record.name) return;
@@ -207,6 +212,7 @@ std::vector<CellId> DocumentModel::containerCells(int containerId) {
 }
 
 void DocumentModel::setText(int id, std::string text) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   if (text.size() > limits::kTextLength) {
     fail(ErrorCode::BadArgument,
@@ -223,6 +229,7 @@ void DocumentModel::setText(int id, std::string text) {
 }
 
 void DocumentModel::setStyle(int id, std::string_view style) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   const std::string* found = findStyle(style);
   if (!found) fail(ErrorCode::NotFound, "the document has no style \"" + std::string(style) + "\"");
@@ -230,6 +237,7 @@ void DocumentModel::setStyle(int id, std::string_view style) {
 }
 
 void DocumentModel::sendToBack(int id) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   detach(record);
   std::vector<int>& list =
@@ -238,6 +246,7 @@ void DocumentModel::sendToBack(int id) {
 }
 
 void DocumentModel::bringToFront(int id) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   detach(record);
   placeOnTop(record);
@@ -250,6 +259,7 @@ void DocumentModel::writeAsUser(ShapeRecord& shape, int cellIndex, double value)
 }
 
 void DocumentModel::resizeAsUser(int id, double width, double height) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   if (!(width >= 0) || !(height >= 0) || !std::isfinite(width) || !std::isfinite(height)) {
     fail(ErrorCode::BadArgument, "a size must be a finite number of inches, not negative");
@@ -259,6 +269,7 @@ void DocumentModel::resizeAsUser(int id, double width, double height) {
 }
 
 void DocumentModel::moveAsUser(int id, double pinX, double pinY) {
+  const ChangeMark change(m_modified);
   ShapeRecord& record = shape(id);
   if (!std::isfinite(pinX) || !std::isfinite(pinY)) {
     fail(ErrorCode::BadArgument, "a position must be a finite number of inches");
