@@ -206,7 +206,7 @@ TEST_F(DvnctlTest, ExitCodesAndMessages) {
       {{"--file", path("missing.dvg").string(), "shapes"}, 2, "missing.dvg"},
       {{"--file", file, "render", path("no/such/folder/out.svg").string()}, 1, "cannot write"},
       {{"shapes"}, 1, "dvnctl: no Drawvane host is running"},
-      {{"--file", folder, "shapes"}, 2, "not a file"},
+      {{"--file", folder, "shapes"}, 2, "not a regular file"},
       {{"--file", file, "save", path("as-stencil.dvs").string()}, 2, "ends in .dvg"},
       {{"--file", broken, "get", "Sheet.1", "Height"}, 1, "#DIV/0!"},
   };
