@@ -219,6 +219,10 @@ TEST_F(DvnctlTest, ExitCodesAndMessages) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("render OUT.svg [--page N]"), std::string::npos);
+  EXPECT_NE(help.out.find("exit status: 0 done; 1 the host"), std::string::npos);
+  const Outcome version = run({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("dvnctl ", 0), 0u) << version.out;
 }
 
 TEST_F(DvnctlTest, ValuesPrintWithTheirUnitAndDocumentTextEscaped) {
