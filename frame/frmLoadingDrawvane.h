@@ -4,9 +4,9 @@
 
 class QLabel;
 
-namespace dvn::stackwell {
+namespace dvn::frame {
 
-// The small window shown, without waiting, while the wizard prepares.
+// The small window shown, without waiting, while a wizard prepares.
 class frmLoadingDrawvane : public QWidget {
   Q_OBJECT
  public:
@@ -17,4 +17,4 @@ class frmLoadingDrawvane : public QWidget {
   QLabel* m_loading = nullptr;
 };
 
-}  // namespace dvn::stackwell
+}  // namespace dvn::frame
