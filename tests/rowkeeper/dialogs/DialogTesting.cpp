@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "frame/InputEvents.h"
 #include "frame/MessageBox.h"
 #include "frame/dvnreg.h"
 #include "host/model/Engine.h"
@@ -107,8 +108,12 @@ void DialogTest::showActive(QWidget& window) {
 void DialogTest::typeInto(QWidget& window, const QString& name, const QString& text) {
   auto* box = child<QWidget>(window, name);
   ASSERT_NE(box, nullptr);
+  QApplication::setActiveWindow(box->window());
   box->setFocus(Qt::TabFocusReason);
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+  QWidget* target = box;
+  if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) {
+    target = combo->lineEdit();
+  }
   QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) {
     QTest::keyClick(target, Qt::Key_Delete);
@@ -125,7 +130,7 @@ void DialogTest::typeAndLeave(QWidget& window, const QString& name, const QStrin
 void DialogTest::click(QWidget& window, const QString& name) {
   auto* widget = child<QWidget>(window, name);
   ASSERT_NE(widget, nullptr);
-  QTest::mouseClick(widget, Qt::LeftButton);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, frame::ClickPoint(widget));
 }
 
 void DialogTest::choose(QWidget& window, const QString& name, const QString& text) {

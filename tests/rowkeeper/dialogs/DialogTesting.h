@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/frame/QtPrinters.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -56,6 +58,9 @@ class DialogTest : public ::testing::Test {
   // Chooses the entry of that text in a combo box or list box, as a person would.
   static void choose(QWidget& window, const QString& name, const QString& text);
   static void chooseTab(QWidget& window, int tab);
+
+  // The first message shown since the last call; empty when none was.
+  QString takeMessage() { return messages.isEmpty() ? QString() : messages.takeFirst(); }
 
   RowkeeperState state;
   api::ApplicationPtr app;
