@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "frame/MessageBox.h"
-#include "frame/SystemFont.h"
 #include "frame/Twips.h"
 #include "frame/dvnInterface.h"
 #include "rowkeeper/Texts.h"
@@ -19,14 +18,6 @@ constexpr int kLabelHeight = 255;
 
 void ShowDialogMessage(const QString& text) {
   frame::ShowMessage(text, frame::msg::Exclamation, Text(kProgramName));
-}
-
-void UseMessageFont(QWidget* control) {
-  const QString family = frame::MessageFontName();
-  if (family.isEmpty()) return;
-  QFont font = control->font();
-  font.setFamily(family);
-  control->setFont(font);
 }
 
 void CentreOver(QWidget* dialog, const QWidget* owner) {

@@ -10,8 +10,6 @@ namespace dvn::rowkeeper {
 
 // A message with the exclamation icon and an OK button, titled with the program's name.
 void ShowDialogMessage(const QString& text);
-// Gives the control the system message font; nothing when there is none.
-void UseMessageFont(QWidget* control);
 // Places the dialog over the middle of `owner`.
 void CentreOver(QWidget* dialog, const QWidget* owner);
 // A label at a place given in twips; `buddy` takes the focus of its mnemonic.

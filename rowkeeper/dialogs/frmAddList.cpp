@@ -8,6 +8,7 @@
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/dialogs/DialogTools.h"
 #include "rowkeeper/formats/ListBoxes.h"
+#include "rowkeeper/pages/RowkeeperPage.h"
 
 namespace dvn::rowkeeper {
 namespace {

@@ -15,6 +15,7 @@
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/dialogs/DialogTools.h"
 #include "rowkeeper/formats/CurrencyFormula.h"
+#include "rowkeeper/pages/RowkeeperPage.h"
 
 namespace dvn::rowkeeper {
 namespace {

@@ -27,7 +27,8 @@ class AddPropTest : public DialogTest {
   }
 
   std::unique_ptr<frmAddProp> openAdd(QStringList masters) {
-    auto dialog = std::make_unique<frmAddProp>(state, EditPageLinks{masters, &props, &edit}, nullptr);
+    auto dialog =
+        std::make_unique<frmAddProp>(state, EditPageLinks{masters, &props, &edit}, nullptr);
     dialog->openForAdd();
     showActive(*dialog);
     return dialog;
@@ -213,7 +214,7 @@ TEST_F(AddPropTest, RefusedEditChangesNothing) {
   EXPECT_EQ(takeMessage(), LoadedTexts().rowNameRefused);
   typeInto(*dialog, "txtRowName", "Top_Width");
   chooseTab(*dialog, 0);
-  typeInto(*dialog, "cmbName", "Price");  // an existing label, typed and not left:
+  typeInto(*dialog, "cmbName", "Price");          // an existing label, typed and not left:
   child<QPushButton>(*dialog, "cmdOK")->click();  // an OK that leaves the focus where it is
   EXPECT_EQ(takeMessage(), Text(17));
   click(*dialog, "cmdCancel");

@@ -24,16 +24,16 @@ TEST_F(FormatsTest, TablesHaveTheirTextsAndTheHostTakesTheirFormats) {
     if (!table) continue;
     for (const FormatRow& row : *table) {
       EXPECT_FALSE(Text(row.text).isEmpty()) << row.text;
-      const QString value = type == proptype::Currency ? "CY(1.5,\"USD\")"
-                            : type == proptype::String ? "\"text\""
+      const QString value = type == proptype::Currency   ? "CY(1.5,\"USD\")"
+                            : type == proptype::String   ? "\"text\""
                             : type == proptype::DateTime ? "3/4/97"
                                                          : "1.5";
       const int units = type == proptype::Currency   ? units::Currency
                         : type == proptype::DateTime ? units::Date
                         : type == proptype::Duration ? 44
                                                      : units::None;
-      EXPECT_NO_THROW(app->FormatResult(value.toStdString(), units, units,
-                                        row.format.toStdString()))
+      EXPECT_NO_THROW(
+          app->FormatResult(value.toStdString(), units, units, row.format.toStdString()))
           << row.format.toStdString();
     }
   }
