@@ -40,8 +40,8 @@ void OpenFiles(api::Application& app, const QStringList& files) {
 
 int RunHost(const HostOptions& options) {
   if (bus::HostIsRunning()) return HandOver(options.files);
-  const auto app =
-      std::make_shared<WindowedApplication>(model::CreateApplication({model::ReadUserLocale()}));
+  const auto app = std::make_shared<WindowedApplication>(
+      model::CreateApplication(model::FollowingTheUserProfile()));
   OpenFiles(*app, options.files);
 
   bus::BusHost host(app);
