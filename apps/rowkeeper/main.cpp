@@ -1,12 +1,21 @@
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "apps/stackwell/EngineHost.h"
+#include "frame/CommandLineHelp.h"
 #include "frame/Wizard.h"
 #include "host/bus/proxy/BusLocator.h"
 #include "rowkeeper/Rowkeeper.h"
 
 int main(int argc, char** argv) {
+  const dvn::frame::ProgramUsage usage{
+      "rowkeeper",
+      "Adds, edits and removes the custom properties of the master shapes of a Drawvane stencil "
+      "or drawing.",
+      ""};
+  if (const std::optional<int> answered = dvn::frame::AnswerHelpOrVersion(argc, argv, usage))
+    return *answered;
   QApplication app(argc, argv);
   QStringList arguments = app.arguments().mid(1);
   dvn::stackwell::EngineHost engine(arguments);
