@@ -20,7 +20,9 @@ const char* const kPictures[] = {"SCREEN1A", "SCREEN3", "SCREEN2"};
 
 bool HostHasDocuments() {
   try {
-    return frame::dwaGetGIO() && frame::HostApp()->Documents()->Count() > 0;
+    // A new attach would replace the connection that holds the activation event.
+    if (!frame::IsHostAlive() && !frame::dwaGetGIO()) return false;
+    return frame::HostApp()->Documents()->Count() > 0;
   } catch (const std::exception&) {
     return false;
   }

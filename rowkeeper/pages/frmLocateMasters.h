@@ -25,7 +25,7 @@ class frmLocateMasters : public RowkeeperPage {
   std::array<QRadioButton*, 3> m_options{};
 };
 
-// True when a running host can be reached and has at least one document open.
+// True when the connected host, or else a running one, has at least one document open.
 bool HostHasDocuments();
 
 }  // namespace dvn::rowkeeper

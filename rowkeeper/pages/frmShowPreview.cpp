@@ -24,31 +24,31 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
 
   auto* mastersLabel = new QLabel("Master Shapes:", this);
   mastersLabel->setObjectName("lblMasters");
-  mastersLabel->setGeometry(frame::TwipsRect(240, 840, 2400, 255));
+  mastersLabel->setGeometry(frame::TwipsRect(240, 840, 1860, 255));
   m_masters = new QListWidget(this);
   m_masters->setObjectName("lstMasters");
   m_masters->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_masters->setGeometry(frame::TwipsRect(240, 1110, 2400, 2220));
+  m_masters->setGeometry(frame::TwipsRect(240, 1110, 1860, 2220));
   UseMessageFont(m_masters);
   mastersLabel->setBuddy(m_masters);
 
   auto* propsLabel = new QLabel("Custom Properties:", this);
   propsLabel->setObjectName("Label2");
-  propsLabel->setGeometry(frame::TwipsRect(2760, 840, 2040, 255));
+  propsLabel->setGeometry(frame::TwipsRect(2220, 840, 1860, 255));
   m_props = new QListWidget(this);
   m_props->setObjectName("lstProps");
-  m_props->setGeometry(frame::TwipsRect(2760, 1110, 2040, 2220));
+  m_props->setGeometry(frame::TwipsRect(2220, 1110, 1860, 2220));
   UseMessageFont(m_props);
   propsLabel->setBuddy(m_props);
 
   auto* box = new QGroupBox("Show Properties", this);
   box->setObjectName("Frame1");
-  box->setGeometry(frame::TwipsRect(4920, 1020, 1320, 1500));
+  box->setGeometry(frame::TwipsRect(4200, 1020, 2040, 1500));
   const char* captions[] = {"To be &added", "To be &removed", "F&inal list"};
   for (int i = 0; i < 3; ++i) {
     m_options[i] = new QRadioButton(captions[i], box);
     m_options[i]->setObjectName(frame::IndexedName("optShowProps", i));
-    m_options[i]->setGeometry(frame::TwipsRect(90, 300 + i * 380, 1200, 330));
+    m_options[i]->setGeometry(frame::TwipsRect(120, 300 + i * 380, 1800, 330));
     connect(m_options[i], &QRadioButton::clicked, this, [this, i] { optShowPropsClick(i); });
   }
 
