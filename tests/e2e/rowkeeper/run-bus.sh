@@ -94,5 +94,15 @@ if play read-only "$scenarios/read-only.uis" read-only; then
   fi
 fi
 
+# The property dialogs: a Fixed List added, two labels edited, a row removed, an edit cancelled;
+# the saved file, read anew, holds exactly those rows with every other value as it was.
+if play dialogs "$scenarios/dialogs.uis"; then
+  if "$dvnctl" save; then
+    expect_dialog_edits dialogs "$dir/shapes.dvs"
+  else
+    fail dialogs "the edited document could not be saved"
+  fi
+fi
+
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
