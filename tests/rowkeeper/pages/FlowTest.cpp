@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
@@ -116,23 +117,39 @@ class FlowTest : public PageTest {
   std::unique_ptr<Rowkeeper> wizardProgram = std::make_unique<Rowkeeper>();
 };
 
-TEST_F(FlowTest, AStencilFileIsWalkedToTheEndAndTheChoicesAreSaved) {
-  const QString file = sampleCopy(false);
-  PageDriver driver;
-  expectStencilPages(driver, file);
-  driver.expect("frmSelectMasters", press("cmdNext"));
-  driver.expect("frmEditProps", press("cmdNext"));
-  driver.expect("frmPreview", choose("optPreview(0)"));
-  driver.expect("frmShowPreview", press("cmdNext"));
-  driver.expect("frmFinish", press("cmdFinish"));
-  EXPECT_EQ(run(), States({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
-  finishRun(driver);
-  EXPECT_EQ(programState().WorkDocument->FullName(), file.toStdString());
-  RowkeeperState saved;
-  LoadSettings(saved);
-  EXPECT_EQ(saved.DocumentName, file);
-  EXPECT_TRUE(saved.ModifyOriginal);
-  EXPECT_FALSE(saved.ShowPreview);
+TEST_F(FlowTest, AStencilOrDrawingFileIsWalkedToTheEndAndTheChoicesAreSaved) {
+  struct Case {
+    const char* sample;
+    const char* option;
+    std::int16_t type;
+  };
+  const Case cases[] = {{DVN_SAMPLE_STENCIL, "optMasterLoc(0)", 0},
+                        {DVN_SAMPLE_DRAWING, "optMasterLoc(1)", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    freshHost();
+    newProgram();
+    QFile::remove(settingsFolder() + "/drawvane/registry.json");
+    const QString file = sampleCopy(false, c.sample);
+    PageDriver driver;
+    driver.expect("frmLocateMasters", choose(c.option));
+    driver.expect("frmLocateDoc", typeName(file));
+    driver.expect("frmMakeCopy", choose("optMakeCopy(1)"));
+    driver.expect("frmSelectMasters", press("cmdNext"));
+    driver.expect("frmEditProps", press("cmdNext"));
+    driver.expect("frmPreview", choose("optPreview(0)"));
+    driver.expect("frmShowPreview", press("cmdNext"));
+    driver.expect("frmFinish", press("cmdFinish"));
+    EXPECT_EQ(run(), States({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    finishRun(driver);
+    EXPECT_EQ(programState().WorkDocument->FullName(), file.toStdString());
+    RowkeeperState saved;
+    LoadSettings(saved);
+    EXPECT_EQ(saved.DocumentType, c.type);
+    EXPECT_EQ(saved.DocumentName, file);
+    EXPECT_TRUE(saved.ModifyOriginal);
+    EXPECT_FALSE(saved.ShowPreview);
+  }
 }
 
 TEST_F(FlowTest, TheActiveDrawingSkipsTheFilePagesAndBackReturnsToTheLocatePage) {
