@@ -4,13 +4,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "host/formula/Ascii.h"
 #include "host/formula/DependencyGraph.h"
 #include "host/formula/Evaluator.h"
 #include "host/formula/FormulaCache.h"
 #include "host/formula/FormulaText.h"
 #include "host/formula/NameQuoting.h"
 #include "host/formula/PreparedFormula.h"
+#include "host/formula/RenamedFormulas.h"
 
 namespace dvn::formula {
 
@@ -32,7 +32,7 @@ struct CellState {
   bool guarded = false;
   bool event = false;
   bool aliased = false;  // its operands are in `aliasedOperands`
-  bool renamed = false;  // its text and shape spans are in `renamedTexts`, `renamedSpans`
+  bool renamed = false;  // its text and shape spans are in `renamed`
 };
 
 struct Command {
@@ -63,9 +63,7 @@ struct CellStore::Impl final : Effects {
   std::size_t cellCount = 0;  // cells added; the arrays below hold more, ready to be added
   CellValues values;
   std::vector<Program> programs;
-  // Where a renamed shape's name was rewritten; otherwise the formula's own spans hold.
-  std::unordered_map<CellId, std::vector<ShapeSpan>> renamedSpans;
-  std::unordered_map<CellId, std::string> renamedTexts;  // the formulas those rewrote
+  RenamedFormulas renamed;
   std::unordered_map<CellId, std::vector<CellId>> aliasedOperands;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
@@ -103,7 +101,7 @@ struct CellStore::Impl final : Effects {
 
   const std::string& formulaOf(CellId cell) const {
     static const std::string none;
-    if (states[cell].renamed) return renamedTexts.at(cell);
+    if (states[cell].renamed) return renamed.text(cell);
     return programs[cell].formula ? programs[cell].formula->text : none;
   }
 
@@ -173,10 +171,7 @@ struct CellStore::Impl final : Effects {
 
   void forgetAside(CellId cell) {
     CellState& state = states[cell];
-    if (state.renamed) {
-      renamedSpans.erase(cell);
-      renamedTexts.erase(cell);
-    }
+    if (state.renamed) renamed.forget(cell);
     if (state.aliased) aliasedOperands.erase(cell);
     state.renamed = state.aliased = false;
   }
@@ -208,7 +203,7 @@ struct CellStore::Impl final : Effects {
 
   const std::vector<ShapeSpan>& spansOf(CellId cell) const {
     static const std::vector<ShapeSpan> none;
-    if (states[cell].renamed) return renamedSpans.at(cell);
+    if (states[cell].renamed) return renamed.spans(cell);
     return programs[cell].formula ? programs[cell].formula->shapeSpans : none;
   }
 
@@ -475,34 +470,10 @@ struct CellStore::Impl final : Effects {
     }
   }
 
-  // Most formulas that name shapes do not name the renamed one: they are left as they are.
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
-    const std::string& text = formulaOf(cell);
-    const auto names = [&](const ShapeSpan& span) {
-      const std::string_view written = std::string_view(text).substr(span.position, span.length);
-      return equalsIgnoreCase(unquotedShapeName(written), oldName);
-    };
-    const std::vector<ShapeSpan>& before = spansOf(cell);
-    if (std::none_of(before.begin(), before.end(), names)) return;
-    std::vector<ShapeSpan> spans = before;
-    std::string out;
-    std::size_t copied = 0;
-    std::int64_t shift = 0;  // how far the text after the last replacement moved
-    for (ShapeSpan& span : spans) {
-      const auto moved = static_cast<std::uint32_t>(span.position + shift);
-      if (names(span)) {
-        out.append(text, copied, span.position - copied);
-        out += replacement;
-        copied = span.position + span.length;
-        shift += static_cast<std::int64_t>(replacement.size()) - span.length;
-        span.length = static_cast<std::uint32_t>(replacement.size());
-      }
-      span.position = moved;
+    if (renamed.rewrite(cell, formulaOf(cell), spansOf(cell), oldName, replacement)) {
+      states[cell].renamed = true;
     }
-    out.append(text, copied);
-    renamedTexts[cell] = std::move(out);
-    renamedSpans[cell] = std::move(spans);
-    states[cell].renamed = true;
   }
 };
 
