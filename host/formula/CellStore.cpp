@@ -22,10 +22,6 @@ constexpr int kMaxPasses = 8;
 constexpr std::size_t kGrowth = 1024;
 // A document reserving room for its cells has about one distinct formula text for so many.
 constexpr std::size_t kCellsPerText = 8;
-// How many cells ahead the whole-document walk fetches formulas, which lie all over memory.
-constexpr CellId kLookAhead = 16;
-// The lowest index of a cell the whole-document walk has computed.
-constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
 
 struct CellState {
   bool alive = true;
@@ -79,11 +75,6 @@ struct CellStore::Impl final : Effects {
   FormulaCache prepared;
   std::vector<CellId> targets;   // the cells a formula being written names
   std::vector<CellId> distinct;  // the same, each once, when one came twice
-  struct Visit {
-    std::uint32_t index;  // order of visiting, 0 before
-    std::uint32_t low;    // lowest index reachable while open
-  };
-  std::vector<Visit> walk;  // recalculateAll's work space
 
   // While a formula runs.
   CellId current = kNoCell;
@@ -284,77 +275,19 @@ struct CellStore::Impl final : Effects {
 
   bool hasFormula(CellId cell) const { return states[cell].alive && programs[cell].formula; }
 
-  // Tarjan's walk over the cells each formula names: it closes every cell, or every cycle, after
-  // all it depends on, so computing them as they close is a dependency order, with no
-  // dependents to follow and no sorting. A cycle's cells get #CIRC!.
+  // The graph's whole-document order; formulas lie all over memory, so the walk fetches the
+  // code of the cells a little ahead.
   void computeAllInOrder(std::vector<CellId>& changed) {
-    walk.assign(cellCount, {0, 0});
-    std::uint32_t counter = 0;
-    std::vector<std::pair<CellId, std::size_t>> path;  // cells being walked, next precedent
-    std::vector<CellId> open;                          // walked and not yet closed
-    auto enter = [&](CellId cell) {
-      walk[cell] = {++counter, counter};
-      path.emplace_back(cell, 0);
-      open.push_back(cell);
-    };
-    for (CellId root = 0; root < cellCount; ++root) {
-      if (root + kLookAhead < cellCount) prefetchCode(root + kLookAhead);
-      if (walk[root].index != 0 || !hasFormula(root)) continue;
-      if (precedentsClosed(root)) {
-        walk[root] = {++counter, kClosed};
-        compute(root, false, changed);
-        continue;
-      }
-      enter(root);
-      while (!path.empty()) {
-        auto& [cell, next] = path.back();
-        const std::span<const CellId> precedents = graph.precedents(cell);
-        if (next < precedents.size()) {
-          const CellId p = precedents[next++];
-          if (!hasFormula(p)) continue;
-          if (walk[p].index == 0) {
-            enter(p);
-          } else if (walk[p].low != kClosed) {
-            walk[cell].low = std::min(walk[cell].low, walk[p].index);
-          }
-          continue;
-        }
-        const CellId top = cell;
-        path.pop_back();
-        if (!path.empty()) {
-          Visit& parent = walk[path.back().first];
-          parent.low = std::min(parent.low, walk[top].low);
-        }
-        if (walk[top].low == walk[top].index) close(top, open, changed);
-      }
-    }
-  }
-
-  // Whether every cell with a formula that the cell names is computed already, as when cells
-  // come after those they name: the cell is then computed with no walk.
-  bool precedentsClosed(CellId cell) const {
-    for (CellId p : graph.precedents(cell)) {
-      if (p == cell || (hasFormula(p) && walk[p].low != kClosed)) return false;
-    }
-    return true;
+    graph.closeAll(
+        cellCount, [this](CellId cell) { return hasFormula(cell); },
+        [this](CellId cell) { prefetchCode(cell); },
+        [this, &changed](CellId cell, bool cycle) { compute(cell, cycle, changed); });
   }
 
   void prefetchCode(CellId cell) const {
     if (const PreparedFormula* formula = programs[cell].formula.get()) {
       __builtin_prefetch(&formula->code);
     }
-  }
-
-  // Takes the cells up to `root` off the open list and computes them.
-  void close(CellId root, std::vector<CellId>& open, std::vector<CellId>& changed) {
-    const bool cycle = open.back() != root || graph.refersToItself(root);
-    CellId member;
-    do {
-      member = open.back();
-      open.pop_back();
-      walk[member].low = kClosed;
-      compute(member, cycle, changed);
-    } while (member != root);
   }
 
   void compute(CellId cell, bool cycle, std::vector<CellId>& changed) {
