@@ -219,7 +219,15 @@ class CountingDocument : public Counting<api::Document> {
   api::MastersPtr Masters() override { return Wrap<CountingMasters>(tick().Masters(), count()); }
   void Save() override { tick().Save(); }
   void SaveAs(const std::string& path) override { tick().SaveAs(path); }
+  bool Saved() override { return tick().Saved(); }
   void Close() override { tick().Close(); }
+  void CloseDiscarding() override { tick().CloseDiscarding(); }
+  void Undo() override { tick().Undo(); }
+  void Redo() override { tick().Redo(); }
+  std::string UndoName() override { return tick().UndoName(); }
+  std::string RedoName() override { return tick().RedoName(); }
+  void BeginUndoScope() override { tick().BeginUndoScope(); }
+  void EndUndoScope(const std::string& name) override { tick().EndUndoScope(name); }
 };
 
 class CountingDocuments : public Counting<api::Documents> {

@@ -218,6 +218,23 @@ std::unique_ptr<DocumentModel> DocumentModel::load(int serial, const std::string
   return loader.take();
 }
 
+std::string DocumentModel::snapshot() const {
+  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
+                                                                 : io::DocumentKind::Drawing);
+  write(writer);
+  return writer.text();
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::fromSnapshot(int serial, std::string text) {
+  Loader loader(serial);
+  try {
+    io::parseDocument(std::move(text), "the undo history", loader);
+  } catch (const io::FileError& error) {
+    fail(ErrorCode::Failed, error.what());
+  }
+  return loader.take();
+}
+
 void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const {
   writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text);
   for (int i = 0; i < api::cell::ObjectCount; ++i) {
@@ -240,9 +257,7 @@ void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& sh
   writer.endShape();
 }
 
-void DocumentModel::save(const std::string& path) const {
-  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
-                                                                 : io::DocumentKind::Drawing);
+void DocumentModel::write(io::DocumentWriter& writer) const {
   for (const std::string& style : m_styles) writer.style(style);
   for (int id : m_pages) {
     const Container& page = *m_containers.at(id);
@@ -256,6 +271,12 @@ void DocumentModel::save(const std::string& path) const {
     for (int shape : master.shapes) writeShape(writer, *m_shapes.at(shape));
     writer.endContainer();
   }
+}
+
+void DocumentModel::save(const std::string& path) const {
+  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
+                                                                 : io::DocumentKind::Drawing);
+  write(writer);
   try {
     writer.save(path);
   } catch (const io::FileError& error) {

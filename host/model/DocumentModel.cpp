@@ -213,6 +213,8 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
 }
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force) {
+  const Change change(*this, "Formula", false);
+  if (m_history.recording()) keepFormula(cell, m_store.formula(cell));
   try {
     m_store.setFormula(cell, universal, force);
   } catch (const formula::GuardedError& error) {
@@ -224,6 +226,7 @@ void DocumentModel::setFormula(CellId cell, std::string_view universal, bool for
 
 void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>>& writes,
                                 bool force) {
+  const Change change(*this, "Formulas", false);
   std::vector<std::pair<CellId, std::string>> before;
   before.reserve(writes.size());
   m_store.beginBatch();

@@ -13,6 +13,7 @@
 #include "host/api/Constants.h"
 #include "host/formula/CellStore.h"
 #include "host/model/ShapeRecord.h"
+#include "host/model/UndoHistory.h"
 
 namespace dvn::io {
 class DocumentWriter;
@@ -48,6 +49,9 @@ class DocumentModel : public formula::Environment {
   static std::unique_ptr<DocumentModel> load(int serial, const std::string& path);
   // Writes the file atomically; throws HostError Io saying why it could not.
   void save(const std::string& path) const;
+  // The document as its file would hold it, and a document rebuilt from that text.
+  std::string snapshot() const;
+  static std::unique_ptr<DocumentModel> fromSnapshot(int serial, std::string text);
 
   int serial() const { return m_serial; }
   api::DocumentType type() const { return m_type; }
@@ -105,7 +109,15 @@ class DocumentModel : public formula::Environment {
   void setFormula(formula::CellId cell, std::string_view universal, bool force);
   // All or nothing: when one write is refused, the cells written before get their formulas back.
   void setFormulas(const std::vector<std::pair<formula::CellId, std::string>>& writes, bool force);
-  void trigger(formula::CellId cell) { m_store.trigger(cell); }
+  void trigger(formula::CellId cell);
+
+  // Undo: every mutator records what it changes as one step, or into the open step.
+  UndoHistory& history() { return m_history; }
+  void adoptHistory(UndoHistory history) { m_history = std::move(history); }
+  // Writes back the formulas a step changed, last first; cells that no longer exist are skipped.
+  void revert(const std::vector<FormulaChange>& changes);
+  // A master is open for editing: its copy lives outside the file, so no snapshot can hold it.
+  bool editingMaster() const;
 
   // Sections and rows.
   bool sectionExists(const ShapeRecord& shape, int section) const;
@@ -129,8 +141,23 @@ class DocumentModel : public formula::Environment {
                              std::uint64_t key) override;
   void command(formula::CellId from, std::string_view function,
                std::span<const formula::Value> args) override;
+  void setfWriting(formula::CellId cell, std::string_view before) override;
 
  private:
+  // Spans one mutator: records it in the undo history, with a snapshot taken before a change
+  // of structure when the step has none.
+  class Change {
+   public:
+    Change(DocumentModel& doc, const char* name, bool structure);
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+   private:
+    DocumentModel& m_doc;
+    int m_exceptions;
+  };
+
   struct CellOwner {
     int shape = 0;
     std::uint32_t stamp = 0;
@@ -185,6 +212,8 @@ class DocumentModel : public formula::Environment {
   void keepReferencesTo(int shapeId,
                         const std::unordered_map<formula::CellId, std::string>& before);
   void writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const;
+  void write(io::DocumentWriter& writer) const;
+  void keepFormula(formula::CellId cell, std::string_view before);
   [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
                            const std::exception& error) const;
 
@@ -209,6 +238,7 @@ class DocumentModel : public formula::Environment {
   int m_nextContainerId = 1;
   formula::CellId m_placeholder = formula::kNoCell;  // unresolved references while copying
   CommandHandler m_commandHandler;
+  UndoHistory m_history;
   formula::CellStore m_store;
 };
 

@@ -55,6 +55,7 @@ std::string shareOf(const std::string& group, const char* size, double part, dou
 }  // namespace
 
 int DocumentModel::group(const std::vector<int>& memberIds) {
+  const Change change(*this, "Group", true);
   if (memberIds.empty()) fail(ErrorCode::BadArgument, "nothing is selected to group");
   const ShapeRecord& first = shape(memberIds.front());
   Box box;

@@ -46,7 +46,13 @@ class Host {
   // content becomes a new, untitled document.
   DocumentModel& openDocument(const std::string& path, bool copy);
   void saveDocument(int serial, const std::string& path);  // empty path: its own file
-  void closeDocument(int serial);
+  // Throws Failed for a document with unsaved changes unless `discard`.
+  void closeDocument(int serial, bool discard);
+
+  // Undoes or redoes the document's last step; throws BadArgument when there is none, Failed
+  // while a master is open for editing. Ends open undo scopes first.
+  void undo(int serial);
+  void redo(int serial);
 
   // Windows, least recently activated first; the last one is active.
   const std::vector<WindowRecord>& windows() const { return m_windows; }
@@ -75,6 +81,10 @@ class Host {
 
  private:
   DocumentModel& adopt(std::unique_ptr<DocumentModel> doc);
+  void handleCommands(DocumentModel& doc);
+  // Rebuilds the document from a snapshot; handles, windows and history stay.
+  DocumentModel& restore(DocumentModel& doc, std::string snapshot);
+  DocumentModel& stepping(int serial, bool back);
   void recordCommand(const DocumentModel& doc, const ShapeRecord& shape, std::string_view function,
                      std::span<const formula::Value> args);
 

@@ -59,11 +59,13 @@ bool DocumentModel::sectionExists(const ShapeRecord& shape, int section) const {
 }
 
 int DocumentModel::addSection(int shapeId, int section) {
+  const Change change(*this, "Add Section", true);
   sectionOf(shape(shapeId), section);
   return section;
 }
 
 int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
+  const Change change(*this, "Add Row", true);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (row < 0 && row != api::kAppendRow) {
@@ -91,6 +93,7 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
 }
 
 int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, int tag) {
+  const Change change(*this, "Add Row", true);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (!layout.namedRows) {
@@ -113,6 +116,7 @@ int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, 
 }
 
 void DocumentModel::deleteRow(int shapeId, int section, int row) {
+  const Change change(*this, "Delete Row", true);
   ShapeRecord& record = shape(shapeId);
   auto found = record.sections.find(section);
   if (found == record.sections.end() || row < 0 ||
@@ -128,6 +132,7 @@ void DocumentModel::deleteRow(int shapeId, int section, int row) {
 }
 
 void DocumentModel::deleteSection(int shapeId, int section) {
+  const Change change(*this, "Delete Section", true);
   ShapeRecord& record = shape(shapeId);
   layoutOf(section);
   auto found = record.sections.find(section);
@@ -143,6 +148,7 @@ int DocumentModel::rowCount(const ShapeRecord& shape, int section) const {
 }
 
 void DocumentModel::setRowName(int shapeId, CellId cell, std::string_view name) {
+  const Change change(*this, "Rename Row", true);
   ShapeRecord& record = shape(shapeId);
   std::optional<CellPlace> place = placeOf(record, cell);
   if (!place || place->section == api::section::Object || !layoutOf(place->section).namedRows) {

@@ -63,6 +63,7 @@ void DocumentModel::copyFormulas(const CellPairs& cells,
 }
 
 int DocumentModel::duplicate(int id) {
+  const Change change(*this, "Duplicate", true);
   const ShapeRecord& original = shape(id);
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
@@ -94,6 +95,7 @@ int DocumentModel::openMasterCopy(int master) {
 }
 
 void DocumentModel::closeMasterCopy(int copyId) {
+  const Change change(*this, "Edit Master", true);
   Container& copy = container(copyId);
   if (copy.kind != ContainerKind::MasterCopy) {
     fail(ErrorCode::BadArgument, "only an opened copy of a master can be closed");

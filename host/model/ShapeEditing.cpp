@@ -125,6 +125,7 @@ void DocumentModel::writeText(ShapeRecord& shape) {
 }
 
 int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x2, double y2) {
+  const Change change(*this, "Draw Rectangle", true);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, false);
   addGeometry(shape);
@@ -134,6 +135,7 @@ int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x
 }
 
 int DocumentModel::drawLine(int containerId, double x1, double y1, double x2, double y2) {
+  const Change change(*this, "Draw Line", true);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, true);
   addGeometry(shape);
@@ -162,6 +164,7 @@ std::vector<int> DocumentModel::subtree(int id) {
 }
 
 void DocumentModel::deleteShape(int id) {
+  const Change change(*this, "Delete", true);
   ShapeRecord& top = shape(id);
   detach(top);
   Container& place = container(top.container);
@@ -178,6 +181,7 @@ void DocumentModel::deleteShape(int id) {
 }
 
 void DocumentModel::setName(int id, std::string_view name) {
+  const Change change(*this, "Rename", true);
   ShapeRecord& record = shape(id);
   std::string newName = name.empty() ? defaultName(id) : std::string(name);
   if (newName == record.name) return;
@@ -206,6 +210,7 @@ std::vector<CellId> DocumentModel::containerCells(int containerId) {
 }
 
 void DocumentModel::setText(int id, std::string text) {
+  const Change change(*this, "Text", true);
   ShapeRecord& record = shape(id);
   std::string old = std::move(record.text);
   record.text = std::move(text);
@@ -218,6 +223,7 @@ void DocumentModel::setText(int id, std::string text) {
 }
 
 void DocumentModel::setStyle(int id, std::string_view style) {
+  const Change change(*this, "Style", true);
   ShapeRecord& record = shape(id);
   const std::string* found = findStyle(style);
   if (!found) fail(ErrorCode::NotFound, "the document has no style \"" + std::string(style) + "\"");
@@ -225,6 +231,7 @@ void DocumentModel::setStyle(int id, std::string_view style) {
 }
 
 void DocumentModel::sendToBack(int id) {
+  const Change change(*this, "Send to Back", true);
   ShapeRecord& record = shape(id);
   detach(record);
   std::vector<int>& list =
@@ -233,6 +240,7 @@ void DocumentModel::sendToBack(int id) {
 }
 
 void DocumentModel::bringToFront(int id) {
+  const Change change(*this, "Bring to Front", true);
   ShapeRecord& record = shape(id);
   detach(record);
   placeOnTop(record);
@@ -245,6 +253,7 @@ void DocumentModel::writeAsUser(ShapeRecord& shape, int cellIndex, double value)
 }
 
 void DocumentModel::resizeAsUser(int id, double width, double height) {
+  const Change change(*this, "Resize", false);
   ShapeRecord& record = shape(id);
   if (!(width >= 0) || !(height >= 0) || !std::isfinite(width) || !std::isfinite(height)) {
     fail(ErrorCode::BadArgument, "a size must be a finite number of inches, not negative");
@@ -254,6 +263,7 @@ void DocumentModel::resizeAsUser(int id, double width, double height) {
 }
 
 void DocumentModel::moveAsUser(int id, double pinX, double pinY) {
+  const Change change(*this, "Move", false);
   ShapeRecord& record = shape(id);
   if (!std::isfinite(pinX) || !std::isfinite(pinY)) {
     fail(ErrorCode::BadArgument, "a position must be a finite number of inches");

@@ -48,7 +48,15 @@ class FakeDocument : public api::Document {
   api::MastersPtr Masters() override { notUsed(); }
   void Save() override { notUsed(); }
   void SaveAs(const std::string&) override { notUsed(); }
+  bool Saved() override { notUsed(); }
   void Close() override { notUsed(); }
+  void CloseDiscarding() override { notUsed(); }
+  void Undo() override { notUsed(); }
+  void Redo() override { notUsed(); }
+  std::string UndoName() override { notUsed(); }
+  std::string RedoName() override { notUsed(); }
+  void BeginUndoScope() override { notUsed(); }
+  void EndUndoScope(const std::string&) override { notUsed(); }
 
  private:
   std::shared_ptr<HostState> m_host;

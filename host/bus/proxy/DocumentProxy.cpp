@@ -46,8 +46,40 @@ void DocumentProxy::SaveAs(const std::string& path) {
   m_link->call(kDocument, "SaveAs", m_id, path);
 }
 
+bool DocumentProxy::Saved() {
+  return m_link->call<bool>(kDocument, "Saved", m_id);
+}
+
 void DocumentProxy::Close() {
   m_link->call(kDocument, "Close", m_id);
+}
+
+void DocumentProxy::CloseDiscarding() {
+  m_link->call(kDocument, "CloseDiscarding", m_id);
+}
+
+void DocumentProxy::Undo() {
+  m_link->call(kDocument, "Undo", m_id);
+}
+
+void DocumentProxy::Redo() {
+  m_link->call(kDocument, "Redo", m_id);
+}
+
+std::string DocumentProxy::UndoName() {
+  return m_link->call<std::string>(kDocument, "UndoName", m_id);
+}
+
+std::string DocumentProxy::RedoName() {
+  return m_link->call<std::string>(kDocument, "RedoName", m_id);
+}
+
+void DocumentProxy::BeginUndoScope() {
+  m_link->call(kDocument, "BeginUndoScope", m_id);
+}
+
+void DocumentProxy::EndUndoScope(const std::string& name) {
+  m_link->call(kDocument, "EndUndoScope", m_id, name);
 }
 
 }  // namespace dvn::bus

@@ -20,7 +20,15 @@ class DocumentProxy : public api::Document {
   api::MastersPtr Masters() override;
   void Save() override;
   void SaveAs(const std::string& path) override;
+  bool Saved() override;
   void Close() override;
+  void CloseDiscarding() override;
+  void Undo() override;
+  void Redo() override;
+  std::string UndoName() override;
+  std::string RedoName() override;
+  void BeginUndoScope() override;
+  void EndUndoScope(const std::string& name) override;
 
  private:
   LinkPtr m_link;

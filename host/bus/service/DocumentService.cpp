@@ -14,7 +14,15 @@ void DocumentService::bind(DispatchTable& table) {
       .add("InPlace", &S::InPlace)
       .add("Save", &S::Save)
       .add("SaveAs", &S::SaveAs)
-      .add("Close", &S::Close);
+      .add("Saved", &S::Saved)
+      .add("Close", &S::Close)
+      .add("CloseDiscarding", &S::CloseDiscarding)
+      .add("Undo", &S::Undo)
+      .add("Redo", &S::Redo)
+      .add("UndoName", &S::UndoName)
+      .add("RedoName", &S::RedoName)
+      .add("BeginUndoScope", &S::BeginUndoScope)
+      .add("EndUndoScope", &S::EndUndoScope);
 }
 
 int DocumentService::Type(std::uint64_t document) {
@@ -45,8 +53,40 @@ void DocumentService::SaveAs(std::uint64_t document, const std::string& path) {
   registry().document(document)->SaveAs(path);
 }
 
+bool DocumentService::Saved(std::uint64_t document) {
+  return registry().document(document)->Saved();
+}
+
 void DocumentService::Close(std::uint64_t document) {
   registry().document(document)->Close();
+}
+
+void DocumentService::CloseDiscarding(std::uint64_t document) {
+  registry().document(document)->CloseDiscarding();
+}
+
+void DocumentService::Undo(std::uint64_t document) {
+  registry().document(document)->Undo();
+}
+
+void DocumentService::Redo(std::uint64_t document) {
+  registry().document(document)->Redo();
+}
+
+std::string DocumentService::UndoName(std::uint64_t document) {
+  return registry().document(document)->UndoName();
+}
+
+std::string DocumentService::RedoName(std::uint64_t document) {
+  return registry().document(document)->RedoName();
+}
+
+void DocumentService::BeginUndoScope(std::uint64_t document) {
+  registry().document(document)->BeginUndoScope();
+}
+
+void DocumentService::EndUndoScope(std::uint64_t document, const std::string& name) {
+  registry().document(document)->EndUndoScope(name);
 }
 
 }  // namespace dvn::bus
