@@ -89,6 +89,12 @@ class DocumentModel : public formula::Environment {
   void setStyle(int id, std::string_view style);
   int duplicate(int id);                       // the copy, on top of the same parent
   int group(const std::vector<int>& members);  // the new group
+  // Dissolves a group into its parent where it lay; members keep their places on the page.
+  // Returns the members; throws BadArgument for a shape that is no group.
+  std::vector<int> ungroup(int id);
+  // Copies shapes of another document (or this one) onto the top of a container; the copies.
+  std::vector<int> copyShapesFrom(const DocumentModel& from, const std::vector<int>& ids,
+                                  int container);
   void sendToBack(int id);
   void bringToFront(int id);
   void resizeAsUser(int id, double width, double height);
@@ -199,10 +205,12 @@ class DocumentModel : public formula::Environment {
   // Copies the shape and its members into a container, leaving the copy out of any list. The
   // cells to copy formulas between and the names the copies took are added to `cells` and
   // `renames` (name key -> new name).
-  int copyShape(int id, int container, int parent, bool keepNames,
+  // `from` is this document, or the one the copy comes from.
+  int copyShape(const DocumentModel& from, int id, int container, int parent, bool keepNames,
                 std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                 std::unordered_map<std::string, std::string>& renames);
-  void copyFormulas(const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
+  void copyFormulas(const DocumentModel& from,
+                    const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                     const std::unordered_map<std::string, std::string>& renames);
   void writeAsUser(ShapeRecord& shape, int cell, double value);
   // The names of the shape's section cells, taken before rows move or are renamed.

@@ -54,6 +54,12 @@ class Host {
   void undo(int serial);
   void redo(int serial);
 
+  // The clipboard of shapes, one for all documents: a copy of shapes of a window's page, and
+  // copies of it pasted onto a window's page, which then selects them.
+  void copyShapes(int windowId);
+  std::vector<int> pasteShapes(int windowId);
+  bool canPaste() const { return m_clipboard != nullptr; }
+
   // Windows, least recently activated first; the last one is active.
   const std::vector<WindowRecord>& windows() const { return m_windows; }
   WindowRecord& window(int id);  // throws NotFound once closed
@@ -93,6 +99,7 @@ class Host {
   std::vector<std::unique_ptr<DocumentModel>> m_documents;
   std::vector<WindowRecord> m_windows;
   std::vector<EventRecord> m_events;
+  std::unique_ptr<DocumentModel> m_clipboard;
   int m_nextSerial = 1;
   int m_nextWindow = 1;
   int m_nextEvent = 1;

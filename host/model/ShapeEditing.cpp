@@ -268,6 +268,20 @@ void DocumentModel::moveAsUser(int id, double pinX, double pinY) {
   if (!std::isfinite(pinX) || !std::isfinite(pinY)) {
     fail(ErrorCode::BadArgument, "a position must be a finite number of inches");
   }
+  if (record.oneD) {
+    // A 1-D shape's pin follows its ends, which move by as much as the pin would.
+    const double dx = pinX - number(record.object[cell::PinX]);
+    const double dy = pinY - number(record.object[cell::PinY]);
+    const double beginX = number(record.object[cell::BeginX]);
+    const double beginY = number(record.object[cell::BeginY]);
+    const double endX = number(record.object[cell::EndX]);
+    const double endY = number(record.object[cell::EndY]);
+    writeAsUser(record, cell::BeginX, beginX + dx);
+    writeAsUser(record, cell::BeginY, beginY + dy);
+    writeAsUser(record, cell::EndX, endX + dx);
+    writeAsUser(record, cell::EndY, endY + dy);
+    return;
+  }
   writeAsUser(record, cell::PinX, pinX);
   writeAsUser(record, cell::PinY, pinY);
 }

@@ -90,7 +90,7 @@ class FakeShape : public api::Shape {
   int AddNamedRow(int, const std::string&, int) override { unused(); }
   void DeleteRow(int, int) override { unused(); }
   void DeleteSection(int) override { unused(); }
-  int RowCount(int) override { unused(); }
+  int RowCount(int section) override { return SectionExists(section, 0) ? 1 : 0; }
   void SetFormulas(const std::vector<api::SRC>&, const std::vector<std::string>&, int) override {
     unused();
   }
