@@ -4,8 +4,9 @@ BUILD ?= build
 ASAN  ?= build-asan
 BENCH ?= build-bench
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
-.PHONY: all deps build test test-asan bench run format clean
+.PHONY: all deps build test test-asan bench run format clean install package
 
 all: build
 
@@ -30,6 +31,14 @@ bench: deps
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDVN_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS)
 	bash bench/run $(BENCH)
+
+# Installs under $(PREFIX), inside $(DESTDIR) when it is given: make install DESTDIR=/tmp/x
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of everything, in $(BUILD).
+package: build
+	cmake --build $(BUILD) --target package
 
 run: build
 	bash scripts/run-demo $(BUILD)

@@ -59,6 +59,14 @@ bool readTargets(const std::vector<std::pair<QString, QString>>& table, HostLaun
   return true;
 }
 
+// The text inside one pair of enclosing double quotes; the text itself when it has none.
+QString unquoted(const QString& text) {
+  if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"')) {
+    return text.mid(1, text.size() - 2);
+  }
+  return text;
+}
+
 }  // namespace
 
 QStringList SplitCommandLine(const QString& text) {
@@ -87,10 +95,12 @@ QStringList SplitCommandLine(const QString& text) {
 
 std::vector<std::pair<QString, QString>> SplitSwitches(const QString& text) {
   std::vector<std::pair<QString, QString>> table;
-  for (const QString& token : SplitCommandLine(text)) {
+  // A blank keeps a token whole inside quotes: "/shape=Left end" or /shape="Left end".
+  for (const QString& quoted : SplitCommandLine(text)) {
+    const QString token = unquoted(quoted);
     const qsizetype equals = token.indexOf('=');
     if (token.startsWith('/') && equals >= 2) {
-      table.emplace_back(token.mid(1, equals - 1), token.mid(equals + 1));
+      table.emplace_back(token.mid(1, equals - 1), unquoted(token.mid(equals + 1)));
     } else {
       table.emplace_back(token, QString());
     }

@@ -33,8 +33,8 @@ QStringList Help::bookFolders(const QString& book) {
   QStringList folders;
   const QString overridden = qEnvironmentVariable("DVN_HELP_DIR");
   if (!overridden.isEmpty()) folders << overridden + "/" + book;
-  folders << QCoreApplication::applicationDirPath() + "/../share/drawvane/help/" + book;
-  folders << QStringLiteral(DVN_SOURCE_DIR) + "/resources/help/" + book;
+  const QString data = QCoreApplication::applicationDirPath() + "/" + DVN_DATA_FROM_BIN;
+  folders << QDir::cleanPath(data + "/help/" + book);
   return folders;
 }
 

@@ -24,7 +24,8 @@ class Help {
  public:
   // "Dvn_SCG.chm" -> "Dvn_SCG", "rowkeeper.hlp>wizhlp" -> "rowkeeper".
   static QString bookName(const QString& helpFile);
-  // Folders searched for a book, first match wins: $DVN_HELP_DIR, installed, source tree.
+  // Folders searched for a book, first match wins: $DVN_HELP_DIR, then the data
+  // folder beside the program's (share/drawvane/help in an installed tree).
   static QStringList bookFolders(const QString& book);
   // topic-<context>.html, else index.html, of the first folder holding the book; empty if none.
   static QString pageFor(const QString& helpFile, std::int32_t context);

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -188,13 +190,31 @@ class Runner : public QObject {
     if (command.verb == "click") return SendClick(control, ClickPoint(control));
     if (command.verb == "dblclick") return SendDoubleClick(control, ClickPoint(control));
     if (command.verb == "type") return typeInto(control, command.args[1]);
-    selectEntries(control, command.args[1]);
+    if (command.verb == "tab") return chooseTab(control, command.args[1]);
+    if (command.verb == "choose")
+      return selectEntries(control, rowsOfTexts(control, command.args.mid(1)));
+    selectEntries(control, rowsOfIndexes(command.args[1]));
+  }
+
+  // The tab page a hidden control lies on when another page of its tab control is shown.
+  static QString otherTab(const QWidget* control) {
+    for (const QWidget* child = control; child && child->parentWidget();
+         child = child->parentWidget()) {
+      auto* tabs = qobject_cast<const QTabWidget*>(child->parentWidget()->parentWidget());
+      const int index = tabs ? tabs->indexOf(const_cast<QWidget*>(child)) : -1;
+      if (index >= 0 && index != tabs->currentIndex()) {
+        return QString(" (on tab \"%1\" of \"%2\")")
+            .arg(tabs->tabText(index).remove('&'), tabs->objectName());
+      }
+    }
+    return QString();
   }
 
   static QWidget* findControl(QWidget* window, const QString& name) {
     QWidget* control = window->findChild<QWidget*>(name);
     if (!control) fail(QString("control \"%1\" not found; %2").arg(name, describe(window)));
-    if (!control->isVisible()) fail(QString("control \"%1\" is hidden").arg(name));
+    if (!control->isVisible())
+      fail(QString("control \"%1\" is hidden%2").arg(name, otherTab(control)));
     if (!control->isEnabled()) fail(QString("control \"%1\" is disabled").arg(name));
     return control;
   }
@@ -212,11 +232,63 @@ class Runner : public QObject {
     }
   }
 
-  static void selectEntries(QWidget* control, const QString& list) {
+  // A person clicks the tab's label, found by its index or its text without the "&" mnemonic.
+  static void chooseTab(QWidget* control, const QString& tab) {
+    auto* tabs = qobject_cast<QTabWidget*>(control);
+    if (!tabs) fail(QString("control \"%1\" is not a tab control").arg(control->objectName()));
+    bool isIndex = false;
+    int index = tab.toInt(&isIndex);
+    if (!isIndex) {
+      index = -1;
+      for (int i = 0; i < tabs->count() && index < 0; ++i) {
+        if (tabs->tabText(i).remove('&').compare(tab, Qt::CaseInsensitive) == 0) index = i;
+      }
+    }
+    if (index < 0 || index >= tabs->count()) {
+      fail(QString("\"%1\" has no tab \"%2\"").arg(tabs->objectName(), tab));
+    }
+    if (!tabs->isTabEnabled(index)) fail(QString("tab \"%1\" is disabled").arg(tab));
+    QTabBar* bar = tabs->tabBar();
+    SendClick(bar, bar->tabRect(index).center());
+  }
+
+  static QList<int> rowsOfIndexes(const QString& list) {
     QList<int> rows;
     if (list != "none") {
       for (const QString& row : list.split(',')) rows << row.toInt();
     }
+    return rows;
+  }
+
+  static QStringList entryTexts(QWidget* control) {
+    QStringList texts;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
+      const QAbstractItemModel* model = view->model();
+      for (int i = 0; i < model->rowCount(view->rootIndex()); ++i) {
+        texts << model->index(i, 0, view->rootIndex()).data().toString();
+      }
+    }
+    return texts;
+  }
+
+  // The first entry of each text, compared exactly.
+  static QList<int> rowsOfTexts(QWidget* control, const QStringList& wanted) {
+    const QStringList texts = entryTexts(control);
+    QList<int> rows;
+    for (const QString& text : wanted) {
+      const qsizetype row = texts.indexOf(text);
+      if (row < 0) {
+        fail(QString("\"%1\" has no entry \"%2\"; it lists: %3")
+                 .arg(control->objectName(), text, texts.join(" | ")));
+      }
+      rows << static_cast<int>(row);
+    }
+    return rows;
+  }
+
+  static void selectEntries(QWidget* control, const QList<int>& rows) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) return selectInCombo(combo, rows);
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) return selectInList(view, rows);
     fail(QString("control \"%1\" is not a list or combo box").arg(control->objectName()));

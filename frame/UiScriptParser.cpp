@@ -16,7 +16,7 @@ const std::map<QString, Arity>& verbs() {
   static const std::map<QString, Arity> table = {
       {"page", {1, 1}},   {"click", {1, 1}},   {"dblclick", {1, 1}}, {"type", {2, 2}},
       {"select", {2, 2}}, {"message", {2, 2}}, {"file", {1, 1}},     {"close", {0, 0}},
-      {"host", {1, -1}},  {"wait", {1, 1}},
+      {"host", {1, -1}},  {"wait", {1, 1}},    {"choose", {2, -1}},  {"tab", {2, 2}},
   };
   return table;
 }

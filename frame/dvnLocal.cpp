@@ -1,6 +1,6 @@
 #include "frame/dvnLocal.h"
 
-#include "frame/UserProfile.h"
+#include "host/model/UserLocale.h"
 
 namespace dvn::frame {
 namespace {
@@ -12,11 +12,6 @@ bool sameAsUniversal(const Separators& separators) {
   const Separators& universal = UniversalSeparators();
   return separators.listSeparator == universal.listSeparator &&
          separators.decimalSymbol == universal.decimalSymbol;
-}
-
-// An empty profile value counts as unset: an empty separator would erase commas.
-QString firstCharacter(const QString& value, const QString& fallback) {
-  return value.isEmpty() ? fallback : value.left(1);
 }
 
 }  // namespace
@@ -38,11 +33,11 @@ std::int16_t& UsesUniversalSeparators() {
 
 std::int16_t ReadSeparators() {
   UsesUniversalSeparators() = 0;
-  const std::optional<ProfileSection> intl = ReadProfileSection(UserProfilePath(), "Intl");
-  if (!intl) return 1;
+  const model::ProfileLocale profile = model::ReadUserProfile();
+  if (!profile.readable) return 1;
   Separators& user = UserSeparators();
-  user.listSeparator = firstCharacter(intl->value("sList"), ",");
-  user.decimalSymbol = firstCharacter(intl->value("sDecimal"), ".");
+  user.listSeparator = QChar::fromLatin1(profile.locale.listSeparator);
+  user.decimalSymbol = QChar::fromLatin1(profile.locale.decimalSymbol);
   if (sameAsUniversal(user)) UsesUniversalSeparators() = kTrue;
   return 0;
 }

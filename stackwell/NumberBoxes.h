@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "frame/LocaleNumber.h"
+
 // Rules of the option pages' number and length boxes; no widget needed.
 namespace dvn::stackwell {
 
-// The value of a text that is a number in the user's notation as a whole: blanks around it, an
-// optional sign, digits grouped by threes or not at all, one decimal symbol, an optional
-// exponent.
-// Nothing when the text is anything else.
-std::optional<double> LocaleNumber(const QString& text, const QString& decimalSymbol);
+using frame::LocaleNumber;
 
 // The number at the start of a text: blanks skipped, "." as decimal point whatever the
 // locale, reading stops at the first character that cannot continue it; 0 when there is none.

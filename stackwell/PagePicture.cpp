@@ -1,10 +1,6 @@
 #include "PagePicture.h"
 
-#include <QImageReader>
-#include <QLabel>
-#include <QPixmap>
-
-#include "frame/Twips.h"
+#include "frame/PagePicture.h"
 
 // Resources of a static library are registered only when something refers to them.
 static void registerStackwellResources() {
@@ -12,26 +8,12 @@ static void registerStackwellResources() {
 }
 
 namespace dvn::stackwell {
-namespace {
-
-QPixmap drawn(const QString& resource, const QSize& size) {
-  static const bool registered = (registerStackwellResources(), true);
-  static_cast<void>(registered);
-  QImageReader reader(resource);
-  reader.setScaledSize(size);
-  return QPixmap::fromImage(reader.read());
-}
-
-}  // namespace
 
 QLabel* AddPicture(QWidget* parent, const QString& objectName, const QString& resource,
                    const QRect& twips) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(objectName);
-  const QRect pixels = frame::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-  picture->setGeometry(pixels);
-  picture->setPixmap(drawn(resource, pixels.size()));
-  return picture;
+  static const bool registered = (registerStackwellResources(), true);
+  static_cast<void>(registered);
+  return frame::AddPicture(parent, objectName, resource, twips);
 }
 
 }  // namespace dvn::stackwell

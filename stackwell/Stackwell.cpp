@@ -8,13 +8,13 @@
 #include "frame/dvnInterface.h"
 #include "frame/dvnLocal.h"
 #include "frame/dvnreg.h"
+#include "frame/frmLoadingDrawvane.h"
 #include "host/api/Application.h"
 #include "host/api/HostError.h"
 #include "stackwell/StackwellPages.h"
 #include "stackwell/Texts.h"
 #include "stackwell/WizardTexts.h"
 #include "stackwell/frmExtendConfig.h"
-#include "stackwell/frmLoadingDrawvane.h"
 #include "stackwell/frmSelectShape1.h"
 #include "stackwell/frmSelectShape2.h"
 #include "stackwell/frmSelectShape3.h"
@@ -130,7 +130,7 @@ void Stackwell::connectAndPrepare() {
     connected = 0;  // the host failed while it was being reached: cancel
   }
   if (connected == kConnectReady) {
-    frmLoadingDrawvane loading;
+    frame::frmLoadingDrawvane loading;
     loading.lblLoading()->setText(Text(156));
     frame::MakeTopmost(&loading);
     loading.show();

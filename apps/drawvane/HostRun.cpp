@@ -47,7 +47,7 @@ void OpenFiles(api::Application& app, const QStringList& files) {
 
 int RunHost(const HostOptions& options) {
   if (bus::HostIsRunning()) return HandOver(options);
-  const api::ApplicationPtr engine = model::CreateApplication({model::ReadUserLocale()});
+  const api::ApplicationPtr engine = model::CreateApplication(model::FollowingTheUserProfile());
   const auto app = std::make_shared<WindowedApplication>(engine);
   OpenFiles(*app, options.files);
 

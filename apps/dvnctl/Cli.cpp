@@ -22,7 +22,7 @@ constexpr int kBadInput = 2;
 using Words = std::vector<std::string>;
 
 api::ApplicationPtr engine() {
-  return model::CreateApplication(model::EngineOptions{model::ReadUserLocale()});
+  return model::CreateApplication(model::FollowingTheUserProfile());
 }
 
 // A new, empty drawing (.dvg) or stencil (.dvs, or --stencil) written to a path not yet taken.

@@ -44,7 +44,7 @@ EngineHost::EngineHost(QStringList& arguments)
 
 bool EngineHost::install() {
   try {
-    m_app = model::CreateApplication({model::ReadUserLocale()});
+    m_app = model::CreateApplication(model::FollowingTheUserProfile());
     m_document = m_app->Documents()->Open(m_file.toStdString());
   } catch (const api::HostError& error) {
     complain("cannot open " + m_file, error);

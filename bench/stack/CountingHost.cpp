@@ -15,14 +15,16 @@
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
 #include "host/api/Styles.h"
+#include "host/api/Unimplemented.h"
 #include "host/api/Window.h"
 
 namespace dvn::bench {
 namespace {
 
-// Holds the decorated object and the count; `tick` counts one call.
-template <typename Interface>
-class Counting : public Interface {
+// Holds the decorated object and the count; `tick` counts one call. A method of the host that
+// the decorator does not forward yet ends the program with its name (the Base's).
+template <typename Interface, typename Base = Interface>
+class Counting : public Base {
  public:
   Counting(std::shared_ptr<Interface> inner, CallCount& count)
       : m_inner(std::move(inner)), m_count(count) {}
@@ -49,7 +51,7 @@ std::shared_ptr<Interface> Wrap(std::shared_ptr<Interface> inner, CallCount& cou
 api::ShapePtr WrapShape(api::ShapePtr inner, CallCount& count);
 api::ShapePtr Unwrap(const api::ShapePtr& shape);
 
-class CountingCell : public Counting<api::Cell> {
+class CountingCell : public Counting<api::Cell, api::UnimplementedCell> {
  public:
   using Counting::Counting;
   std::string Name() override { return tick().Name(); }
@@ -66,7 +68,7 @@ class CountingCell : public Counting<api::Cell> {
   api::ShapePtr Shape() override { return WrapShape(tick().Shape(), count()); }
 };
 
-class CountingShapes : public Counting<api::Shapes> {
+class CountingShapes : public Counting<api::Shapes, api::UnimplementedShapes> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
@@ -76,7 +78,7 @@ class CountingShapes : public Counting<api::Shapes> {
   }
 };
 
-class CountingShape : public Counting<api::Shape> {
+class CountingShape : public Counting<api::Shape, api::UnimplementedShape> {
  public:
   using Counting::Counting;
   std::uint64_t Key() override { return tick().Key(); }
@@ -150,7 +152,7 @@ class CountingStyle : public Counting<api::Style> {
   std::string Name() override { return tick().Name(); }
 };
 
-class CountingStyles : public Counting<api::Styles> {
+class CountingStyles : public Counting<api::Styles, api::UnimplementedStyles> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
@@ -162,7 +164,7 @@ class CountingStyles : public Counting<api::Styles> {
   }
 };
 
-class CountingMaster : public Counting<api::Master> {
+class CountingMaster : public Counting<api::Master, api::UnimplementedMaster> {
  public:
   using Counting::Counting;
   std::uint64_t Key() override { return tick().Key(); }
@@ -172,7 +174,7 @@ class CountingMaster : public Counting<api::Master> {
   void Close() override { tick().Close(); }
 };
 
-class CountingMasters : public Counting<api::Masters> {
+class CountingMasters : public Counting<api::Masters, api::UnimplementedMasters> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
@@ -184,7 +186,7 @@ class CountingMasters : public Counting<api::Masters> {
   }
 };
 
-class CountingPage : public Counting<api::Page> {
+class CountingPage : public Counting<api::Page, api::UnimplementedPage> {
  public:
   using Counting::Counting;
   std::uint64_t Key() override { return tick().Key(); }
@@ -198,14 +200,14 @@ class CountingPage : public Counting<api::Page> {
   }
 };
 
-class CountingPages : public Counting<api::Pages> {
+class CountingPages : public Counting<api::Pages, api::UnimplementedPages> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
   api::PagePtr Item(int index) override { return Wrap<CountingPage>(tick().Item(index), count()); }
 };
 
-class CountingDocument : public Counting<api::Document> {
+class CountingDocument : public Counting<api::Document, api::UnimplementedDocument> {
  public:
   using Counting::Counting;
   std::uint64_t Key() override { return tick().Key(); }
@@ -213,13 +215,13 @@ class CountingDocument : public Counting<api::Document> {
   std::string Name() override { return tick().Name(); }
   std::string FullName() override { return tick().FullName(); }
   bool ReadOnly() override { return tick().ReadOnly(); }
+  bool Saved() override { return tick().Saved(); }
   bool InPlace() override { return tick().InPlace(); }
   api::PagesPtr Pages() override { return Wrap<CountingPages>(tick().Pages(), count()); }
   api::StylesPtr Styles() override { return Wrap<CountingStyles>(tick().Styles(), count()); }
   api::MastersPtr Masters() override { return Wrap<CountingMasters>(tick().Masters(), count()); }
   void Save() override { tick().Save(); }
   void SaveAs(const std::string& path) override { tick().SaveAs(path); }
-  bool Saved() override { return tick().Saved(); }
   void Close() override { tick().Close(); }
   void CloseDiscarding() override { tick().CloseDiscarding(); }
   void Undo() override { tick().Undo(); }
@@ -230,7 +232,7 @@ class CountingDocument : public Counting<api::Document> {
   void EndUndoScope(const std::string& name) override { tick().EndUndoScope(name); }
 };
 
-class CountingDocuments : public Counting<api::Documents> {
+class CountingDocuments : public Counting<api::Documents, api::UnimplementedDocuments> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
@@ -248,7 +250,7 @@ class CountingDocuments : public Counting<api::Documents> {
   }
 };
 
-class CountingWindow : public Counting<api::Window> {
+class CountingWindow : public Counting<api::Window, api::UnimplementedWindow> {
  public:
   using Counting::Counting;
   std::uint64_t Key() override { return tick().Key(); }
@@ -268,7 +270,7 @@ class CountingWindow : public Counting<api::Window> {
   void Activate() override { tick().Activate(); }
 };
 
-class CountingEvent : public Counting<api::Event> {
+class CountingEvent : public Counting<api::Event, api::UnimplementedEvent> {
  public:
   using Counting::Counting;
   int Index() override { return tick().Index(); }
@@ -277,7 +279,7 @@ class CountingEvent : public Counting<api::Event> {
   void Delete() override { tick().Delete(); }
 };
 
-class CountingEventList : public Counting<api::EventList> {
+class CountingEventList : public Counting<api::EventList, api::UnimplementedEventList> {
  public:
   using Counting::Counting;
   int Count() override { return tick().Count(); }
@@ -287,7 +289,7 @@ class CountingEventList : public Counting<api::EventList> {
   }
 };
 
-class CountingApp : public Counting<api::Application> {
+class CountingApp : public Counting<api::Application, api::UnimplementedApplication> {
  public:
   using Counting::Counting;
   api::DocumentsPtr Documents() override {

@@ -16,14 +16,14 @@ class Document {
   virtual std::string Name() = 0;
   virtual std::string FullName() = 0;  // the file's absolute path; empty when untitled
   virtual bool ReadOnly() = 0;
+  // False once the document has changed since it was made, opened or last saved.
+  virtual bool Saved() = 0;
   virtual bool InPlace() = 0;
   virtual PagesPtr Pages() = 0;
   virtual StylesPtr Styles() = 0;
   virtual MastersPtr Masters() = 0;
   virtual void Save() = 0;  // throws ReadOnly, Io; an untitled document needs SaveAs
   virtual void SaveAs(const std::string& path) = 0;
-  // True when the file holds every change; a new document is saved until it is changed.
-  virtual bool Saved() = 0;
   // Throws Failed when the document has unsaved changes; CloseDiscarding closes it anyway.
   virtual void Close() = 0;
   virtual void CloseDiscarding() = 0;

@@ -4,38 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
 
 namespace dvn::format::detail {
 namespace {
-
-constexpr UnitFactor kDegreesPerRadian{180, std::numbers::pi};
-
-constexpr std::array kCodes{
-    UnitCode{32, Kind::None, {1}, ""},
-    UnitCode{252, Kind::None, {1}, ""},
-    UnitCode{40, Kind::Date, {1}, ""},
-    UnitCode{111, Kind::Currency, {1}, ""},
-    UnitCode{43, Kind::Duration, {1, 7}, "ew."},
-    UnitCode{44, Kind::Duration, {1}, "ed."},
-    UnitCode{45, Kind::Duration, {24}, "eh."},
-    UnitCode{46, Kind::Duration, {24 * 60}, "em."},
-    UnitCode{47, Kind::Duration, {24 * 60 * 60}, "es."},
-    UnitCode{50, Kind::Length, {72}, "pt."},
-    UnitCode{65, Kind::Length, {1}, "in."},
-    UnitCode{66, Kind::Length, {1, 12}, "ft."},
-    UnitCode{67, Kind::Length, {1}, ""},  // inches, split into feet and inches
-    UnitCode{68, Kind::Length, {1, 63360}, "mi."},
-    UnitCode{69, Kind::Length, {254, 100}, "cm."},
-    UnitCode{70, Kind::Length, {254, 10}, "mm."},
-    UnitCode{71, Kind::Length, {254, 10'000}, "m."},
-    UnitCode{72, Kind::Length, {254, 10'000'000}, "km."},
-    UnitCode{73, Kind::Length, {1}, "in."},
-    UnitCode{74, Kind::Length, {1, 63360}, "mi."},
-    UnitCode{81, Kind::Angle, kDegreesPerRadian, "deg."},
-    UnitCode{82, Kind::Angle, kDegreesPerRadian, ""},  // degrees, split into minutes and seconds
-    UnitCode{83, Kind::Angle, {1}, "rad."},
-};
 
 struct UnitName {
   std::string_view name;
@@ -53,9 +24,9 @@ constexpr std::array kNames{
 }  // namespace
 
 std::optional<UnitCode> findUnitCode(int code) {
-  auto it = std::ranges::find(kCodes, code, &UnitCode::code);
-  if (it == kCodes.end()) return std::nullopt;
-  return *it;
+  const api::units::CodeEntry* entry = api::units::FindCode(code);
+  if (!entry) return std::nullopt;
+  return UnitCode{code, entry->unitClass, {entry->per, entry->times}, entry->display};
 }
 
 std::optional<int> codeOfUnitName(std::string_view name) {

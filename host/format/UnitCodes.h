@@ -3,17 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "host/api/Constants.h"
+#include "host/api/UnitsTable.h"
+
 namespace dvn::format::detail {
 
 // The class of a quantity; its internal unit is given per class.
-enum class Kind {
-  None,
-  Length,    // inches
-  Angle,     // radians
-  Duration,  // days
-  Date,      // days since 30 December 1899
-  Currency,  // amount
-};
+using Kind = api::UnitClass;
 
 // A conversion factor kept as the ratio of two exact numbers, so that a conversion multiplies
 // and divides rather than using a rounded reciprocal: 5 in are 5 * 1 / 12 ft, not 5 * (1/12).
@@ -30,7 +26,7 @@ inline double operator/(double x, UnitFactor f) {
   return x * f.denominator / f.numerator;
 }
 
-// A units code of the automation model (65 inches, 81 degrees, 40 date, ...).
+// A units code of the automation model (65 inches, 81 degrees, 40 date, ...), from its table.
 struct UnitCode {
   int code;
   Kind kind;
@@ -38,12 +34,12 @@ struct UnitCode {
   std::string_view suffix;  // written after a number formatted with "u"; empty for none
 };
 
-inline constexpr int kNoUnits = 32;
-inline constexpr int kDefaultUnits = 252;
-inline constexpr int kDateCode = 40;
-inline constexpr int kCurrencyCode = 111;
-inline constexpr int kFeetAndInches = 67;
-inline constexpr int kDegMinSec = 82;
+inline constexpr int kNoUnits = api::units::Number;
+inline constexpr int kDefaultUnits = api::units::Default;
+inline constexpr int kDateCode = api::units::Date;
+inline constexpr int kCurrencyCode = api::units::Currency;
+inline constexpr int kFeetAndInches = api::units::FeetAndInches;
+inline constexpr int kDegMinSec = api::units::DegMinSec;
 
 // nullopt for a code the host does not know. 32 and 252 are known, of kind None.
 std::optional<UnitCode> findUnitCode(int code);

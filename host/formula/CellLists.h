@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "host/formula/CellStore.h"
+#include "host/formula/CellId.h"
 
 namespace dvn::formula {
 

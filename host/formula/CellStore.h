@@ -9,23 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Value.h"
+#include "host/formula/CellId.h"
+#include "host/formula/FormulaError.h"
+#include "host/formula/Value.h"
 
 namespace dvn::formula {
-
-using CellId = std::uint32_t;
-inline constexpr CellId kNoCell = 0xFFFFFFFFu;
-
-// A formula that was refused: it does not parse, calls an unknown function or names a cell or
-// shape that does not exist. `position` is the offset in the formula text.
-class FormulaError : public std::runtime_error {
- public:
-  FormulaError(std::size_t position, const std::string& reason);
-  std::size_t position() const { return m_position; }
-
- private:
-  std::size_t m_position;
-};
 
 // A plain write to a guarded cell.
 class GuardedError : public std::runtime_error {

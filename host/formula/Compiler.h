@@ -3,7 +3,7 @@
 #include <span>
 
 #include "host/formula/Ast.h"
-#include "host/formula/CellStore.h"
+#include "host/formula/CellId.h"
 #include "host/formula/Code.h"
 
 namespace dvn::formula {

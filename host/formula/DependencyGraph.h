@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "host/formula/CellId.h"
 #include "host/formula/CellLists.h"
-#include "host/formula/CellStore.h"
 
 namespace dvn::formula {
 

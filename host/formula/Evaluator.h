@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "host/formula/CellStore.h"
+#include "host/formula/CellId.h"
 #include "host/formula/CellValues.h"
 #include "host/formula/Code.h"
 #include "host/formula/Functions.h"

@@ -1,4 +1,4 @@
-#include "host/formula/CellStore.h"
+#include "host/formula/FormulaError.h"
 
 namespace dvn::formula {
 

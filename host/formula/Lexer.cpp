@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "host/formula/Ascii.h"
-#include "host/formula/CellStore.h"
+#include "host/formula/FormulaError.h"
 #include "host/formula/Units.h"
 
 namespace dvn::formula {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/Limits.h"
 #include "host/formula/Ascii.h"
 #include "host/formula/Tolerance.h"
 #include "host/formula/Units.h"
@@ -76,6 +77,16 @@ Slot arithmetic(BinaryOp op, const Slot& a, const Slot& b) {
   }
 }
 
+// A chain of `&` appends to the text the step before made, so each piece is copied once.
+Slot concatenate(const Slot& a, const Slot& b, StringPool& pool) {
+  const bool extend = a.isString() && pool.isLast(a.text);
+  std::string& text = extend ? pool.last() : pool.make();
+  if (!extend) appendText(a, text);
+  appendText(b, text);
+  if (text.size() > limits::kTextLength) return Slot::fail(ErrorKind::Value);
+  return Slot::string(&text);
+}
+
 }  // namespace
 
 bool additiveUnit(Unit a, Unit b, bool subtract, Unit& out) {
@@ -119,12 +130,8 @@ Slot applyBinary(BinaryOp op, const Slot& a, const Slot& b, StringPool& pool) {
   if (a.isError()) return a;
   if (b.isError()) return b;
   switch (op) {
-    case BinaryOp::Concat: {
-      std::string& text = pool.make();
-      appendText(a, text);
-      appendText(b, text);
-      return Slot::string(&text);
-    }
+    case BinaryOp::Concat:
+      return concatenate(a, b, pool);
     case BinaryOp::Eq:
     case BinaryOp::Ne:
     case BinaryOp::Lt:

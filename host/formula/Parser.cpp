@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Limits.h"
 #include "host/formula/Ascii.h"
 #include "host/formula/Functions.h"
 #include "host/formula/Lexer.h"
@@ -10,8 +11,8 @@ namespace dvn::formula {
 
 namespace {
 
-constexpr int kMaxDepth = 100;                        // parentheses and calls inside each other
-constexpr std::size_t kMaxLength = 16 * 1024 * 1024;  // positions are 32-bit
+constexpr int kMaxDepth = limits::kFormulaDepth;
+constexpr std::size_t kMaxLength = limits::kFormulaLength;
 
 struct Operator {
   int level;  // binding strength, -1 when the token is no binary operator

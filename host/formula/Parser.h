@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "host/formula/Ast.h"
-#include "host/formula/CellStore.h"
+#include "host/formula/FormulaError.h"
 
 namespace dvn::formula {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "host/formula/Ast.h"
-#include "host/formula/CellStore.h"
+#include "host/formula/CellId.h"
 #include "host/formula/Code.h"
+#include "host/formula/FormulaError.h"
 
 namespace dvn::formula {
 

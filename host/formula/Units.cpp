@@ -4,6 +4,8 @@
 #include <charconv>
 #include <numbers>
 
+#include "host/api/Constants.h"
+#include "host/api/UnitsTable.h"
 #include "host/formula/Ascii.h"
 
 namespace dvn::formula {
@@ -44,47 +46,12 @@ constexpr std::array<std::pair<std::string_view, UnitName>, 24> kUnitNames{{
     {"es.", ratio(Unit::Duration, 1, 86400)},
 }};
 
-struct UnitsCode {
-  int code;
-  UnitName unit;
-  std::string_view suffix;
-};
-
-constexpr std::array<UnitsCode, 23> kUnitsCodes{{
-    {32, ratio(Unit::None, 1), ""},
-    {40, ratio(Unit::Date, 1), ""},
-    {43, ratio(Unit::Duration, 7), "ew"},
-    {44, ratio(Unit::Duration, 1), "ed"},
-    {45, ratio(Unit::Duration, 1, 24), "eh"},
-    {46, ratio(Unit::Duration, 1, 1440), "em"},
-    {47, ratio(Unit::Duration, 1, 86400), "es"},
-    {50, ratio(Unit::Length, 1, 72), "pt"},
-    {65, ratio(Unit::Length, 1), "in"},
-    {66, ratio(Unit::Length, 12), "ft"},
-    {67, ratio(Unit::Length, 12), "ft"},
-    {68, ratio(Unit::Length, 63360), "mi"},
-    {69, ratio(Unit::Length, 1, 2.54), "cm"},
-    {70, ratio(Unit::Length, 1, 25.4), "mm"},
-    {71, ratio(Unit::Length, 1, 0.0254), "m"},
-    {72, ratio(Unit::Length, 1, 0.0000254), "km"},
-    {73, ratio(Unit::Length, 1), "in"},
-    {74, ratio(Unit::Length, 63360), "mi"},
-    {81, ratio(Unit::Angle, kPi, 180), "deg"},
-    {82, ratio(Unit::Angle, kPi, 180), "deg"},
-    {83, ratio(Unit::Angle, 1), "rad"},
-    {111, ratio(Unit::Currency, 1), ""},
-    {252, ratio(Unit::None, 1), ""},
-}};
-
-const UnitsCode* findCode(int unitsCode) {
-  for (const UnitsCode& entry : kUnitsCodes) {
-    if (entry.code == unitsCode) return &entry;
-  }
-  return nullptr;
+UnitName unitOf(const api::units::CodeEntry& entry) {
+  return ratio(entry.unitClass, entry.times, entry.per);
 }
 
 bool takesAnyClass(int unitsCode) {
-  return unitsCode == 32 || unitsCode == 252;
+  return unitsCode == api::units::Number || unitsCode == api::units::Default;
 }
 
 }  // namespace
@@ -97,27 +64,27 @@ std::optional<UnitName> findUnit(std::string_view name) {
 }
 
 Unit unitClassOf(int unitsCode) {
-  const UnitsCode* entry = findCode(unitsCode);
-  return entry ? entry->unit.unit : Unit::None;
+  const api::units::CodeEntry* entry = api::units::FindCode(unitsCode);
+  return entry ? entry->unitClass : Unit::None;
 }
 
 std::optional<double> fromInternal(double internal, Unit unit, int unitsCode) {
   if (takesAnyClass(unitsCode)) return internal;
-  const UnitsCode* entry = findCode(unitsCode);
+  const api::units::CodeEntry* entry = api::units::FindCode(unitsCode);
   if (!entry) return std::nullopt;
   // A plain number counts as a number in the code's own class.
-  if (unit != Unit::None && unit != entry->unit.unit) return std::nullopt;
-  return internal / entry->unit.times * entry->unit.per;
+  if (unit != Unit::None && unit != entry->unitClass) return std::nullopt;
+  return internal / entry->times * entry->per;
 }
 
 double toInternal(double value, int unitsCode) {
-  const UnitsCode* entry = findCode(unitsCode);
-  return entry ? entry->unit.internal(value) : value;
+  const api::units::CodeEntry* entry = api::units::FindCode(unitsCode);
+  return entry ? unitOf(*entry).internal(value) : value;
 }
 
 std::string_view unitSuffix(int unitsCode) {
-  const UnitsCode* entry = findCode(unitsCode);
-  return entry ? entry->suffix : std::string_view{};
+  const api::units::CodeEntry* entry = api::units::FindCode(unitsCode);
+  return entry ? entry->name : std::string_view{};
 }
 
 std::string shortestNumberText(double value) {

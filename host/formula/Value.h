@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "host/api/UnitsTable.h"
+
 namespace dvn::formula {
 
 // The class of a number; the number itself is held in the class's internal unit.
-enum class Unit : std::uint8_t {
-  None,
-  Length,    // inches
-  Angle,     // radians
-  Duration,  // days
-  Date,      // days since 30 December 1899
-  Currency,  // amount
-};
+using Unit = api::UnitClass;
 
 enum class ErrorKind : std::uint8_t { None, Div0, Ref, Name, Value, Circ, Num };
 

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "host/io/FileError.h"
 
@@ -16,6 +18,57 @@ namespace {
 
 [[noreturn]] void failSave(const std::string& path, int error) {
   throw FileError(FileError::Kind::System, "cannot save " + path + ": " + std::strerror(error));
+}
+
+[[noreturn]] void refuseSave(const std::string& path, const char* reason) {
+  throw FileError(FileError::Kind::System, "cannot save " + path + ": " + reason);
+}
+
+// Where the file's content goes: a symbolic link's target (followed to the end), so that the
+// link stays a link. Anything there but a regular file is refused.
+std::string targetOf(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path target = path;
+  for (int links = 0; std::filesystem::is_symlink(target, error); ++links) {
+    if (links == 40) refuseSave(path, std::strerror(ELOOP));
+    std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) failSave(path, error.value());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  std::filesystem::file_status status = std::filesystem::status(target, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    refuseSave(
+        path, std::filesystem::is_directory(status) ? std::strerror(EISDIR) : "not a regular file");
+  }
+  return target.string();
+}
+
+// A temporary of `path` ("NAME.tmp.PID.N") whose process has ended: a save that was killed.
+bool staleTemporary(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix)) return false;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || dot + 1 == rest.size()) return false;
+  if (rest.find_first_not_of("0123456789.") != std::string::npos) return false;
+  if (rest.find('.', dot + 1) != std::string::npos || dot > 9) return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what killed saves of `path` left beside it; what cannot be removed stays.
+void removeStaleTemporaries(const std::string& path) {
+  std::filesystem::path file(path);
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = file.filename().string() + ".tmp.";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (staleTemporary(name, prefix) && it->is_regular_file(error)) {
+      std::filesystem::remove(it->path(), error);
+    }
+  }
 }
 
 // A temporary file next to `path`, created exclusively; the umask applies to its mode.
@@ -57,7 +110,9 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view content) {
+void replaceFile(const std::string& requested, std::string_view content) {
+  const std::string path = targetOf(requested);
+  removeStaleTemporaries(path);
   std::string tempPath;
   int fd = createTemporary(path, tempPath);
   if (fd < 0) failSave(path, errno);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/Limits.h"
 #include "host/io/FileError.h"
 
 namespace dvn::io {
@@ -157,7 +158,14 @@ class TreeReader {
     m_visitor.endContainer();
   }
 
+  // Groups are read by recursion, so their depth is bounded; so is the count of shapes.
   void shape(const pugi::xml_node& node) {
+    if (++m_shapes > limits::kShapesPerFile) {
+      fail(node, "more than " + std::to_string(limits::kShapesPerFile) + " shapes in one file");
+    }
+    if (m_depth == limits::kGroupDepth) {
+      fail(node, "groups nested deeper than " + std::to_string(limits::kGroupDepth) + " levels");
+    }
     ShapeHeader header;
     header.id = intAttribute(node, "id");
     if (header.id <= 0) fail(node, "the shape ID is not positive");
@@ -166,6 +174,9 @@ class TreeReader {
     header.oneD = flag(node, "oned");
     header.style = attributeOf(node, "style").value();
     header.text = attributeOf(node, "text").value();
+    if (header.text.size() > limits::kTextLength) {
+      fail(node, "a shape text longer than " + std::to_string(limits::kTextLength) + " characters");
+    }
     header.offset = offset(node);
     m_visitor.beginShape(header);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -178,7 +189,9 @@ class TreeReader {
         section(child);
       } else if (named(name, "shape")) {
         if (!header.group) fail(child, "a shape that is not a group holds shapes");
+        ++m_depth;
         shape(child);
+        --m_depth;
       } else {
         unexpected(child);
       }
@@ -212,6 +225,8 @@ class TreeReader {
   std::string_view m_text;  // parsed in place: names and values point into it
   const SourceMap& m_source;
   DocumentVisitor& m_visitor;
+  std::size_t m_shapes = 0;  // read so far
+  int m_depth = 0;           // of the groups the shape being read is in
 };
 
 // Builds DocumentData from the elements read.
@@ -295,27 +310,68 @@ struct FileText {
   std::size_t size = 0;
 };
 
-FileText readFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) failRead(path, std::strerror(errno));
+// Whether text can begin an XML document: after a byte order mark and blanks, a '<'.
+bool beginsAsXml(std::string_view head) {
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && head[first] == '<';
+}
+
+// Opens only a regular file: a FIFO or a device would block the open or the reading. The file
+// is opened without waiting, in case another one was put in its place since it was looked at.
+int openRegular(const std::string& path) {
   struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) failRead(path, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) failRead(path, "not a regular file");
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) failRead(path, std::strerror(errno));
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    failRead(path, "not a file");
+    failRead(path, "not a regular file");
   }
-  FileText text;
-  text.size = static_cast<std::size_t>(info.st_size);
-  text.data = std::make_unique_for_overwrite<char[]>(text.size);
-  std::size_t done = 0;
-  while (done < text.size) {
-    ssize_t got = ::read(fd, text.data.get() + done, text.size - done);
+  return fd;
+}
+
+// Reads into `data` until `size` bytes are there; false at the end of the file.
+bool readFully(int fd, char* data, std::size_t size, std::size_t& done) {
+  while (done < size) {
+    ssize_t got = ::read(fd, data + done, size - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      int error = errno;
-      ::close(fd);
-      failRead(path, got == 0 ? "the file shrank while it was read" : std::strerror(error));
+    if (got < 0) return false;
+    if (got == 0) {
+      errno = 0;
+      return false;
     }
     done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// A file that does not begin as XML is refused from its first bytes, before it is read whole.
+FileText readFile(const std::string& path) {
+  int fd = openRegular(path);
+  struct stat info {};
+  ::fstat(fd, &info);
+  FileText text;
+  text.size = static_cast<std::size_t>(info.st_size);
+  constexpr std::size_t kHead = 4096;
+  char head[kHead];
+  std::size_t headSize = 0;
+  const bool gotHead = readFully(fd, head, std::min(kHead, text.size), headSize);
+  const int headError = errno;
+  if (gotHead && text.size > 0 && !beginsAsXml({head, headSize})) {
+    ::close(fd);
+    throw FileError(FileError::Kind::Refused,
+                    SourceMap(path, std::make_shared<const std::string>(head, headSize))
+                        .message(0, "not a Drawvane document: it does not begin as XML"));
+  }
+  text.data = std::make_unique_for_overwrite<char[]>(text.size);
+  std::memcpy(text.data.get(), head, headSize);
+  std::size_t done = headSize;
+  if (!gotHead || !readFully(fd, text.data.get(), text.size, done)) {
+    const int error = gotHead ? errno : headError;
+    ::close(fd);
+    failRead(path, error == 0 ? "the file shrank while it was read" : std::strerror(error));
   }
   ::close(fd);
   return text;

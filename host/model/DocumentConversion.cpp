@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "host/formula/Excerpt.h"
 #include "host/io/DocumentReader.h"
 #include "host/io/DocumentWriter.h"
 #include "host/io/FileError.h"
@@ -139,8 +140,8 @@ class DocumentModel::Loader : public io::DocumentVisitor {
           store.setFormula(pending.cell, pending.formula, true);
         }
       } catch (const formula::FormulaError& error) {
-        refuse(pending.offset,
-               "the formula \"" + std::string(pending.formula) + "\" is refused: " + error.what());
+        refuse(pending.offset, "the formula \"" + formula::excerpt(pending.formula) +
+                                   "\" is refused: " + error.what());
       }
       current.push_back(&pending);
     }

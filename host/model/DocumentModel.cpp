@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/formula/Excerpt.h"
 #include "host/formula/Units.h"
 #include "host/model/CellLayout.h"
 #include "host/model/Failure.h"
@@ -208,7 +209,7 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
   if (dynamic_cast<const formula::GuardedError*>(&error)) {
     fail(ErrorCode::Guarded, where + " is guarded: only a forced write changes it");
   }
-  fail(ErrorCode::BadFormula, "the formula \"" + std::string(formula) + "\" for " + where +
+  fail(ErrorCode::BadFormula, "the formula \"" + formula::excerpt(formula) + "\" for " + where +
                                   " is refused: " + error.what());
 }
 

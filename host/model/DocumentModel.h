@@ -63,6 +63,8 @@ class DocumentModel : public formula::Environment {
   void setUntitledName(std::string name) { m_untitledName = std::move(name); }
   bool readOnly() const { return m_readOnly; }
   void setReadOnly(bool on) { m_readOnly = on; }
+  // Changed since it was made, opened or last saved, as far as the undo history knows.
+  bool modified() const { return m_history.modified(); }
 
   // Containers.
   const std::vector<int>& pages() const { return m_pages; }

@@ -130,6 +130,10 @@ bool DocumentObject::ReadOnly() {
   return m_host->document(m_serial).readOnly();
 }
 
+bool DocumentObject::Saved() {
+  return !m_host->document(m_serial).modified();
+}
+
 bool DocumentObject::InPlace() {
   m_host->document(m_serial);
   return false;
@@ -157,10 +161,6 @@ void DocumentObject::Save() {
 void DocumentObject::SaveAs(const std::string& path) {
   if (path.empty()) fail(ErrorCode::BadArgument, "SaveAs needs a file name");
   m_host->saveDocument(m_serial, path);
-}
-
-bool DocumentObject::Saved() {
-  return !m_host->document(m_serial).history().modified();
 }
 
 void DocumentObject::Close() {

@@ -16,13 +16,13 @@ class DocumentObject : public api::Document {
   std::string Name() override;
   std::string FullName() override;
   bool ReadOnly() override;
+  bool Saved() override;
   bool InPlace() override;
   api::PagesPtr Pages() override;
   api::StylesPtr Styles() override;
   api::MastersPtr Masters() override;
   void Save() override;
   void SaveAs(const std::string& path) override;
-  bool Saved() override;
   void Close() override;
   void CloseDiscarding() override;
   void Undo() override;

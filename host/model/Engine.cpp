@@ -6,7 +6,9 @@
 namespace dvn::model {
 
 api::ApplicationPtr CreateApplication(EngineOptions options) {
-  return detail::makeApplication(std::make_shared<detail::Host>(options.locale));
+  auto host = std::make_shared<detail::Host>(options.locale);
+  if (options.followsUserProfile) host->followUserProfile();
+  return detail::makeApplication(std::move(host));
 }
 
 }  // namespace dvn::model

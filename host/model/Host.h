@@ -10,6 +10,7 @@
 #include "host/formula/Locale.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Headless.h"
+#include "host/model/UserLocale.h"
 
 namespace dvn::model::detail {
 
@@ -34,7 +35,9 @@ class Host {
  public:
   explicit Host(formula::Locale locale);
 
-  const formula::Locale& locale() const { return m_locale; }
+  const formula::Locale& locale() const { return m_profile ? m_profile->current() : m_locale; }
+  // From now on the separators are those of the user's profile, read again as it changes.
+  void followUserProfile() { m_profile = std::make_unique<UserLocaleWatch>(); }
   CommandLog& commands() { return m_commands; }
 
   // Documents, in the order they were opened.
@@ -95,6 +98,7 @@ class Host {
                      std::span<const formula::Value> args);
 
   formula::Locale m_locale;
+  std::unique_ptr<UserLocaleWatch> m_profile;
   CommandLog m_commands;
   std::vector<std::unique_ptr<DocumentModel>> m_documents;
   std::vector<WindowRecord> m_windows;

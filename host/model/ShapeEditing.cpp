@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/Limits.h"
 #include "host/formula/Units.h"
 #include "host/model/CellLayout.h"
 #include "host/model/DocumentModel.h"
@@ -212,6 +213,10 @@ std::vector<CellId> DocumentModel::containerCells(int containerId) {
 void DocumentModel::setText(int id, std::string text) {
   const Change change(*this, "Text", true);
   ShapeRecord& record = shape(id);
+  if (text.size() > limits::kTextLength) {
+    fail(ErrorCode::BadArgument,
+         "a shape text longer than " + std::to_string(limits::kTextLength) + " characters");
+  }
   std::string old = std::move(record.text);
   record.text = std::move(text);
   try {

@@ -138,12 +138,13 @@ void ShapeObject::SetFormulas(const std::vector<api::SRC>& cells,
     fail(ErrorCode::BadArgument, "SetFormulas needs one formula per cell");
   }
   std::vector<std::pair<CellId, std::string>> writes;
+  const formula::Locale locale = m_host->locale();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const api::SRC& src = cells[i];
     if (src.section == api::section::Object && src.cell == api::cell::TheText) {
       fail(ErrorCode::BadArgument, "TheText is read-only: set the shape's text instead");
     }
-    writes.emplace_back(cellAt(src), formula::toUniversal(formulas[i], m_host->locale()));
+    writes.emplace_back(cellAt(src), formula::toUniversal(formulas[i], locale));
   }
   doc().setFormulas(writes, (flags & api::kSetFormulasForce) != 0);
 }

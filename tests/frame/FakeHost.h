@@ -9,14 +9,12 @@
 #include "host/api/Events.h"
 #include "host/api/HostError.h"
 #include "host/api/Locator.h"
+#include "host/api/Unimplemented.h"
 
 // A host with just enough behaviour for the connection routines: documents that can be in place,
 // an event list that calls its sinks, a window that can be minimised, and a way to "close" it.
+// What the routines do not call ends the test, naming the method.
 namespace dvn::frame::testing {
-
-[[noreturn]] inline void notUsed() {
-  throw api::HostError(api::ErrorCode::Failed, "not faked");
-}
 
 struct HostState {
   bool closed = false;
@@ -31,7 +29,7 @@ struct HostState {
   }
 };
 
-class FakeDocument : public api::Document {
+class FakeDocument : public api::UnimplementedDocument {
  public:
   FakeDocument(std::shared_ptr<HostState> host, bool inPlace) : m_host(host), m_inPlace(inPlace) {}
   std::uint64_t Key() override { return 1; }
@@ -39,31 +37,21 @@ class FakeDocument : public api::Document {
   std::string Name() override { return "Drawing1"; }
   std::string FullName() override { return ""; }
   bool ReadOnly() override { return false; }
+  bool Saved() override { return true; }
   bool InPlace() override {
     m_host->checkOpen();
     return m_inPlace;
   }
-  api::PagesPtr Pages() override { notUsed(); }
-  api::StylesPtr Styles() override { notUsed(); }
-  api::MastersPtr Masters() override { notUsed(); }
-  void Save() override { notUsed(); }
-  void SaveAs(const std::string&) override { notUsed(); }
-  bool Saved() override { notUsed(); }
-  void Close() override { notUsed(); }
-  void CloseDiscarding() override { notUsed(); }
-  void Undo() override { notUsed(); }
-  void Redo() override { notUsed(); }
-  std::string UndoName() override { notUsed(); }
-  std::string RedoName() override { notUsed(); }
-  void BeginUndoScope() override { notUsed(); }
-  void EndUndoScope(const std::string&) override { notUsed(); }
+  api::PagesPtr Pages() override { api::Unimplemented("Document.Pages"); }
+  api::StylesPtr Styles() override { api::Unimplemented("Document.Styles"); }
+  api::MastersPtr Masters() override { api::Unimplemented("Document.Masters"); }
 
  private:
   std::shared_ptr<HostState> m_host;
   bool m_inPlace;
 };
 
-class FakeDocuments : public api::Documents {
+class FakeDocuments : public api::UnimplementedDocuments {
  public:
   explicit FakeDocuments(std::shared_ptr<HostState> host) : m_host(host) {}
   int Count() override {
@@ -76,9 +64,6 @@ class FakeDocuments : public api::Documents {
     if (index < 1 || index > Count()) throw api::HostError(api::ErrorCode::NotFound, "no item");
     return std::make_shared<FakeDocument>(m_host, index <= m_host->inPlaceDocuments);
   }
-  api::DocumentPtr Add(const std::string&) override { notUsed(); }
-  api::DocumentPtr Open(const std::string&) override { notUsed(); }
-  api::DocumentPtr OpenEx(const std::string&, int) override { notUsed(); }
   int counted = 0;
 
  private:
@@ -87,7 +72,7 @@ class FakeDocuments : public api::Documents {
 
 class FakeEvent;
 
-class FakeEventList : public api::EventList {
+class FakeEventList : public api::UnimplementedEventList {
  public:
   explicit FakeEventList(std::shared_ptr<HostState> host) : m_host(host) {}
   int Count() override;
@@ -100,7 +85,7 @@ class FakeEventList : public api::EventList {
   std::shared_ptr<HostState> m_host;
 };
 
-class FakeEvent : public api::Event {
+class FakeEvent : public api::UnimplementedEvent {
  public:
   FakeEvent(std::int16_t eventCode, api::EventSinkPtr eventSink)
       : code(eventCode), sink(std::move(eventSink)) {}
@@ -143,7 +128,7 @@ inline void FakeEventList::fire(std::int16_t code) {
   }
 }
 
-class FakeApplication : public api::Application {
+class FakeApplication : public api::UnimplementedApplication {
  public:
   FakeApplication()
       : state(std::make_shared<HostState>()),
@@ -153,9 +138,6 @@ class FakeApplication : public api::Application {
     state->checkOpen();
     return documents;
   }
-  api::DocumentPtr ActiveDocument() override { notUsed(); }
-  api::WindowPtr ActiveWindow() override { notUsed(); }
-  api::PagePtr ActivePage() override { notUsed(); }
   double Version() override { return 4.0; }
   bool ScreenUpdating() override { return screenUpdating; }
   void SetScreenUpdating(bool on) override { screenUpdating = on; }
@@ -172,7 +154,6 @@ class FakeApplication : public api::Application {
     state->checkOpen();
     return eventList;
   }
-  std::string FormatResult(const std::string&, int, int, const std::string&) override { notUsed(); }
   bool WindowMinimized() override { return state->minimized; }
   void RestoreWindow() override {
     state->minimized = false;

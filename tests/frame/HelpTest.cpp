@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,11 +52,11 @@ TEST_F(HelpPages, OpensOnlyExistingPagesForNonNegativeContexts) {
   EXPECT_EQ(Help::opened()[0], QUrl::fromLocalFile(page("Sample/topic-1.html")));
 }
 
-TEST(HelpBooks, StackwellBookIsFoundInTheSourceTree) {
-  Help::clearOpened();
-  ShowWizardHelp(nullptr, 1, -1, "Stackwell");
-  ASSERT_EQ(Help::opened().size(), 1u);
-  EXPECT_TRUE(Help::opened()[0].path().contains("/resources/help/Dvn_SCG/"));
+TEST(HelpBooks, AreLookedUpInTheDataFolderBesideTheProgram) {
+  qunsetenv("DVN_HELP_DIR");
+  const QDir programs(QCoreApplication::applicationDirPath());
+  EXPECT_EQ(Help::bookFolders("Dvn_SCG"),
+            QStringList{QDir::cleanPath(programs.filePath("../share/drawvane/help/Dvn_SCG"))});
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"NoIntlSection", "[Other]\nsList=;\n", ",", ".", -1},
         ProfileCase{"Semicolon", "[Intl]\nsList=;\nsDecimal=,\n", ";", ",", 0},
         ProfileCase{"FirstCharacterOnly", "[intl]\nSLIST = ;;x\nsDecimal=,.\n", ";", ",", 0},
-        ProfileCase{"OnlyDecimalSet", "[Intl]\nsDecimal=,\n", ",", ",", 0},
+        ProfileCase{"DecimalLikeTheList", "[Intl]\nsDecimal=,\n", ",", ".", -1},
+        ProfileCase{"DigitRefused", "[Intl]\nsList=7\nsDecimal=,\n", ",", ".", -1},
+        ProfileCase{"QuotedSemicolon", "[INTL]\nslist=\";\"\nsDecimal=,\n", ";", ",", 0},
         ProfileCase{"EmptyValueIsUnset", "[Intl]\nsList=\nsDecimal=\n", ",", ".", -1},
         ProfileCase{"QuotedComma", "[Intl]\r\nsList=\",\"\r\nsDecimal=.\r\n", ",", ".", -1}),
     [](const auto& p) { return std::string(p.param.name); });

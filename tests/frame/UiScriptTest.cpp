@@ -51,6 +51,8 @@ TEST(UiScriptText, ErrorsNameTheLine) {
       {"host deselect", "line 1: host knows only: host select SHAPE..."},
       {"wait soon", "line 1: wait needs milliseconds"},
       {"close now", "line 1: close takes 0 argument(s), found 1"},
+      {"choose lstItems", "line 1: choose takes at least 2 argument(s), found 1"},
+      {"tab tabAddProp", "line 1: tab takes 2 argument(s), found 1"},
   };
   for (const Case& c : cases) {
     const UiScriptText script = ParseUiScript(c.text);
@@ -140,6 +142,28 @@ TEST_F(SampleWizardRun, AnswersMessagesGoesBackAndClosesByTheCloseBox) {
   EXPECT_EQ(outcome.out, "path=1,2,3,2,12,13,14 size=3 in. colour=1 items= unit=0");
 }
 
+// A dialog a page opens is waited for like a page; tabs and entries are chosen by their texts.
+TEST_F(SampleWizardRun, DrivesADialogOfAPageByTabsAndTexts) {
+  const Outcome outcome =
+      run("page frmFirst\n"
+          "type txtSize 1\n"
+          "click cmdNext\n"
+          "page frmSecond\n"
+          "click cmdMore\n"
+          "page frmMore\n"
+          "tab tabMore Shapes\n"
+          "choose cmbShape \"Mar 4, 1997\"\n"
+          "choose lstTags c a\n"
+          "click cmdOK\n"
+          "page frmSecond\n"
+          "choose lstItems Three\n"
+          "choose cmbUnit mm\n"
+          "click cmdFinish\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+  EXPECT_EQ(outcome.out,
+            "path=1,2,3,13,14 size=1 in. colour=0 items=2 unit=1 more=Mar 4, 1997:a,c");
+}
+
 TEST_F(SampleWizardRun, FailingLineEndsTheProgramWithItsMessage) {
   struct Case {
     QString script;
@@ -162,6 +186,17 @@ TEST_F(SampleWizardRun, FailingLineEndsTheProgramWithItsMessage) {
        "ui-script line 3 (page): the program ended before this line ran"},
       {"page frmFirst\nselect txtSize 1\n",
        "ui-script line 2 (select): control \"txtSize\" is not a list or combo box"},
+      {"page frmFirst\ntype txtSize 1\nclick cmdNext\npage frmSecond\nchoose cmbUnit cm\n",
+       "ui-script line 5 (choose): \"cmbUnit\" has no entry \"cm\"; it lists: in. | mm"},
+      {"page frmFirst\ntype txtSize 1\nclick cmdNext\npage frmSecond\nclick cmdMore\n"
+       "page frmMore\nchoose cmbShape Circle\n",
+       "ui-script line 7 (choose): control \"cmbShape\" is hidden (on tab \"Shapes\" of "
+       "\"tabMore\")"},
+      {"page frmFirst\ntype txtSize 1\nclick cmdNext\npage frmSecond\nclick cmdMore\n"
+       "page frmMore\ntab tabMore Lines\n",
+       "ui-script line 7 (tab): \"tabMore\" has no tab \"Lines\""},
+      {"page frmFirst\ntab txtSize 0\n",
+       "ui-script line 2 (tab): control \"txtSize\" is not a tab control"},
       {"page frmFirst\nclick cmdCancel\n# ok\nfrobnicate\n",
        "line 4: unknown command \"frobnicate\""},
   };

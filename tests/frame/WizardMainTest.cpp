@@ -14,6 +14,7 @@
 #include "frame/SingleInstance.h"
 #include "frame/StateTable.h"
 #include "frame/Wizard.h"
+#include "frame/dvnLocal.h"
 
 namespace dvn::frame {
 namespace {
@@ -246,6 +247,18 @@ TEST(WizardMain, CommandLineWithoutTheFramesSwitches) {
   Main(program, {"/drawvane=7", "/shape=Sheet 1", "/doc=1", "a b"});
   EXPECT_EQ(ProgramCommandLine(), "/drawvane=7 /shape=\"Sheet 1\" /doc=1 \"a b\"");
   EXPECT_EQ(Main(program, {"--ui-script"}), 3) << "a switch without its file";
+}
+
+TEST(WizardMain, ANameWithABlankReachesTheLaunchRecordWhole) {
+  TableProgram program = stackwellLike();
+  program.steps = {{2, {event(1)}}};
+  Main(program, {"/drawvane=7", "/doc=1", "/page=1", "/shape=Left end"});
+  HostLaunchInfo info;
+  EXPECT_EQ(ParseHostCommandLine(ProgramCommandLine(), info), -1);
+  EXPECT_EQ(info.Kind, 2);
+  EXPECT_EQ(info.TargetName, "Left end");
+  EXPECT_EQ(ParseHostCommandLine("/drawvane=7 /doc=1 /page=1 \"/shape=Left end\"", info), -1);
+  EXPECT_EQ(info.TargetName, "Left end");
 }
 
 class SecondInstance : public ::testing::TestWithParam<std::int16_t> {};

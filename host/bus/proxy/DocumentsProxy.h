@@ -1,22 +1,12 @@
 #pragma once
 
-#include "host/api/Documents.h"
-#include "host/bus/proxy/HostLink.h"
+#include "host/bus/generated/DocumentsCalls.h"
 
 namespace dvn::bus {
 
-class DocumentsProxy : public api::Documents {
+class DocumentsProxy : public DocumentsCalls {
  public:
-  explicit DocumentsProxy(LinkPtr link) : m_link(std::move(link)) {}
-
-  int Count() override;
-  api::DocumentPtr Item(int index) override;
-  api::DocumentPtr Add(const std::string& templateName) override;
-  api::DocumentPtr Open(const std::string& path) override;
-  api::DocumentPtr OpenEx(const std::string& path, int flags) override;
-
- private:
-  LinkPtr m_link;
+  using DocumentsCalls::DocumentsCalls;
 };
 
 }  // namespace dvn::bus

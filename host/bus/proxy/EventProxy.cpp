@@ -4,10 +4,6 @@
 
 namespace dvn::bus {
 
-int EventListProxy::Count() {
-  return m_link->call<int>(kEventList, "Count");
-}
-
 api::EventPtr EventListProxy::AddAdvise(std::int16_t eventCode, const api::EventSinkPtr& sink,
                                         const std::string& action, const std::string& target) {
   const std::uint64_t sinkId = sink ? m_link->addSink(sink) : 0;
@@ -19,18 +15,6 @@ api::EventPtr EventListProxy::AddAdvise(std::int16_t eventCode, const api::Event
     m_link->removeSink(sinkId);
     throw;
   }
-}
-
-int EventProxy::Index() {
-  return m_link->call<int>(kEvent, "Index", m_id);
-}
-
-bool EventProxy::Enabled() {
-  return m_link->call<bool>(kEvent, "Enabled", m_id);
-}
-
-void EventProxy::SetEnabled(bool on) {
-  m_link->call(kEvent, "SetEnabled", m_id, on);
 }
 
 void EventProxy::Delete() {

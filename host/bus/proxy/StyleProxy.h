@@ -1,23 +1,18 @@
 #pragma once
 
-#include "host/api/Styles.h"
-#include "host/bus/proxy/HostLink.h"
+#include <string>
+
+#include "host/bus/generated/StylesCalls.h"
 
 namespace dvn::bus {
 
 // The styles of one document.
-class StylesProxy : public api::Styles {
+class StylesProxy : public StylesCalls {
  public:
-  StylesProxy(LinkPtr link, std::uint64_t document)
-      : m_link(std::move(link)), m_document(document) {}
+  using StylesCalls::StylesCalls;
 
-  int Count() override;
   api::StylePtr Item(int index) override;
   api::StylePtr ItemByName(const std::string& name) override;
-
- private:
-  LinkPtr m_link;
-  std::uint64_t m_document;
 };
 
 // A style is known by its name, which never changes.

@@ -3,28 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/Window.h"
-#include "host/bus/proxy/HostLink.h"
+#include "host/bus/generated/WindowCalls.h"
 
 namespace dvn::bus {
 
-class WindowProxy : public api::Window {
+class WindowProxy : public WindowCalls {
  public:
-  WindowProxy(LinkPtr link, std::uint64_t id) : m_link(std::move(link)), m_id(id) {}
+  using WindowCalls::WindowCalls;
 
   std::uint64_t Key() override { return m_id; }
-  api::WindowType Type() override;
-  api::DocumentPtr Document() override;
-  api::PagePtr Page() override;
   api::SelectionPtr Selection() override;
-  void Select(const api::ShapePtr& shape, int flags) override;
-  void DeselectAll() override;
-  void Group() override;
-  void Activate() override;
-
- private:
-  LinkPtr m_link;
-  std::uint64_t m_id;
 };
 
 // The shapes that were selected when it was taken, fetched in one call.

@@ -1,19 +1,10 @@
-#include "host/bus/service/EventListService.h"
-
+#include "host/bus/generated/EventListService.h"
 #include "host/api/Application.h"
 #include "host/api/Events.h"
 #include "host/bus/service/RemoteSink.h"
 
+// A sink is an object of the peer, called over its connection.
 namespace dvn::bus {
-
-void EventListService::bind(DispatchTable& table) {
-  using S = EventListService;
-  table.bind(kEventList, this).add("Count", &S::Count).add("AddAdvise", &S::AddAdvise);
-}
-
-int EventListService::Count() {
-  return app().EventList()->Count();
-}
 
 std::uint64_t EventListService::AddAdvise(std::int16_t eventCode, std::uint64_t sink,
                                           const std::string& action, const std::string& target) {

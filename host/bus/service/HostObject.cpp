@@ -24,14 +24,18 @@ QString HostObject::PeerAddress() {
 
 void HostObject::OpenFiles(const QStringList& paths) {
   if (!callerIsOwnUser()) return;
+  // Every file is tried; the reply names the first failure's kind and tells every failure.
+  QString errorName;
+  QStringList failures;
   for (const QString& path : paths) {
     try {
       m_app->Documents()->Open(path.toStdString());
     } catch (const api::HostError& error) {
-      sendErrorReply(QString::fromLatin1(ErrorName(error.code())), QString::fromUtf8(error.what()));
-      break;
+      if (errorName.isEmpty()) errorName = QString::fromLatin1(ErrorName(error.code()));
+      failures.append(QString::fromUtf8(error.what()));
     }
   }
+  if (!failures.isEmpty()) sendErrorReply(errorName, failures.join('\n'));
   emit served();
 }
 

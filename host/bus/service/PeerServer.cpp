@@ -42,7 +42,8 @@ PeerServer::~PeerServer() {
 bool PeerServer::listen(QString& error) {
   const QString directory = SocketDirectory(error);
   if (directory.isEmpty()) return false;
-  m_socketPath = QDir(directory).filePath(QStringLiteral("host-%1").arg(::getpid()));
+  RemoveStaleSockets(directory);
+  m_socketPath = QDir(directory).filePath(SocketName(::getpid()));
   QFile::remove(m_socketPath);  // left by a crashed host that had our process id
   InitThreads();
   BusError failure;

@@ -8,7 +8,8 @@
 
 namespace dvn::bus {
 
-// Every service of one peer, and the table of their methods.
+// Every service of one peer, and the table of their methods. The constructor is generated
+// with the services, one per interface of the contract.
 class ServiceTable {
  public:
   explicit ServiceTable(const ServiceScope& scope);
@@ -17,7 +18,10 @@ class ServiceTable {
 
  private:
   template <class Service>
-  void add(const ServiceScope& scope);
+  void add(const ServiceScope& scope) {
+    m_services.push_back(std::make_unique<Service>(scope));
+    m_services.back()->bind(m_table);
+  }
 
   std::vector<std::unique_ptr<ServiceBase>> m_services;
   DispatchTable m_table;

@@ -59,7 +59,14 @@ Message Connection::call(const Message& call, int timeoutMs) {
   BusError failure;
   DBusMessage* reply =
       dbus_connection_send_with_reply_and_block(m_raw, call.get(), timeoutMs, &failure.error);
-  if (!reply) throw ToHostError(failure.error.name, failure.error.message);
+  if (!reply) {
+    // A peer that let a call time out is lost: the calls after it fail at once.
+    if (dbus_error_has_name(&failure.error, DBUS_ERROR_NO_REPLY) ||
+        dbus_error_has_name(&failure.error, DBUS_ERROR_TIMEOUT)) {
+      close();
+    }
+    throw ToHostError(failure.error.name, failure.error.message);
+  }
   return Message::Adopt(reply);
 }
 

@@ -37,7 +37,8 @@ class Connection : public QObject {
   bool peerIsOwnUser() const;
 
   // Sends `call` and waits at most `timeoutMs` for its answer. Throws the HostError of an error
-  // answer, or Disconnected when the peer is gone or did not answer in time.
+  // answer, or Disconnected when the peer is gone or did not answer in time; a peer that did
+  // not answer in time is closed.
   Message call(const Message& call, int timeoutMs);
   // Queues the message for sending and returns at once.
   void send(const Message& message);

@@ -6,6 +6,8 @@ stackwell=$1 dvnctl=$2 sample=$3 scenarios=$4 demo=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen DVN_NO_BROWSER=1 XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 failures=0 passed=0
 
 fail() { echo "FAIL $1: $2"; failures=$((failures + 1)); }

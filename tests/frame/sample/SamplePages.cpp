@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "frame/FileDialog.h"
 #include "frame/Twips.h"
@@ -54,6 +55,35 @@ void frmFirst::next() {
   finish(2);
 }
 
+frmMore::frmMore(SampleOptions& options, QWidget* parent) : QDialog(parent) {
+  setObjectName("frmMore");
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("tabMore");
+  tabs->setGeometry(TwipsRect(120, 120, 4000, 2400));
+  tabs->addTab(new QWidget, "&Colours");
+  auto* shapes = new QWidget;
+  tabs->addTab(shapes, "&Shapes");
+  auto* shape = new QComboBox(shapes);
+  shape->setObjectName("cmbShape");
+  shape->addItems({"Circle", "Square", "Mar 4, 1997"});
+  shape->setGeometry(TwipsRect(120, 120, 2000, 300));
+  auto* tags = new QListWidget(shapes);
+  tags->setObjectName("lstTags");
+  tags->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  tags->addItems({"a", "b", "c"});
+  tags->setGeometry(TwipsRect(120, 600, 2000, 1200));
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("cmdOK");
+  ok->setGeometry(TwipsRect(120, 2640, 1215, 375));
+  connect(ok, &QPushButton::clicked, this, [this, &options, shape, tags] {
+    QStringList chosen;
+    for (const QListWidgetItem* item : tags->selectedItems()) chosen << item->text();
+    chosen.sort();
+    options.more = shape->currentText() + ":" + chosen.join(',');
+    accept();
+  });
+}
+
 frmSecond::frmSecond(WizardState& state, SampleOptions& options)
     : WizardPage(state, {"frmSecond", "Sample", 6660, 4455, 1, false}), m_options(options) {
   m_items = new QListWidget(this);
@@ -73,6 +103,10 @@ frmSecond::frmSecond(WizardState& state, SampleOptions& options)
     m_options.file = FileDialog::getOpenFileName(
         this, {"Open", "Drawings(*.dvg)|*.dvg|All(*.*)|*.*", 1, QString()});
   });
+  auto* more = new QPushButton("&More...", this);
+  more->setObjectName("cmdMore");
+  more->setGeometry(TwipsRect(2880, 1200, 1215, 375));
+  connect(more, &QPushButton::clicked, this, [this] { frmMore(m_options, this).exec(); });
   const StandardButtons buttons = addStandardButtons();
   buttons.cmdNext->setEnabled(false);
   connect(buttons.cmdCancel, &QPushButton::clicked, this, [this] { finish(1); });

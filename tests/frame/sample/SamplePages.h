@@ -16,6 +16,7 @@ struct SampleOptions {
   QList<int> items;
   int unit = 0;
   QString file;
+  QString more;  // shape and tags chosen in the dialog of the second page
 };
 
 // A number left without a unit gets " in.", as the option pages do on focus-out.
@@ -32,6 +33,12 @@ class frmFirst : public WizardPage {
   SampleOptions& m_options;
   QLineEdit* m_size;
   QRadioButton* m_colours[2];
+};
+
+// A modal dialog the second page opens: two tabs, a combo box and a list on the second tab.
+class frmMore : public QDialog {
+ public:
+  frmMore(SampleOptions& options, QWidget* parent);
 };
 
 class frmSecond : public WizardPage {

@@ -68,7 +68,8 @@ class SampleWizard : public WizardProgram {
                                .arg(m_options.colour)
                                .arg(items.join(','))
                                .arg(m_options.unit);
-    const QString file = m_options.file.isEmpty() ? QString() : " file=" + m_options.file;
+    QString file = m_options.file.isEmpty() ? QString() : " file=" + m_options.file;
+    if (!m_options.more.isEmpty()) file += " more=" + m_options.more;
     return m_connect ? report + file + " selection=" + selectedShapes() : report + file;
   }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 
 #include "host/api/Application.h"
@@ -62,6 +67,9 @@ TEST(ConnectionTest, ACallToAHungHostFailsAsDisconnected) {
 
   host.pause();
   EXPECT_EQ(CodeOf([&] { documents->Count(); }), ErrorCode::Disconnected);
+  host.resume();
+  EXPECT_EQ(CodeOf([&] { documents->Count(); }), ErrorCode::Disconnected)
+      << "a link that timed out once is lost for good, never waited on again";
 }
 
 TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
@@ -79,6 +87,20 @@ TEST(ConnectionTest, ASecondHostHandsItsFilesToTheFirst) {
 
   EXPECT_FALSE(HandFilesToRunningHost({QStringLiteral("/nonexistent/drawing.dvg")}, error));
   EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(remote->Documents()->Count(), 1);
+}
+
+TEST(ConnectionTest, HandedFilesAreAllTriedAndEachFailureIsTold) {
+  HostProcess first;
+  const api::ApplicationPtr remote = first.attach();
+  ASSERT_TRUE(remote);
+  QString error;
+  EXPECT_FALSE(HandFilesToRunningHost(
+      {QStringLiteral("/nonexistent/first.dvg"), QStringLiteral(DVN_SAMPLE_DRAWING),
+       QStringLiteral("/nonexistent/last.dvg")},
+      error));
+  EXPECT_TRUE(error.contains(QStringLiteral("first.dvg"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("last.dvg"))) << error.toStdString();
   EXPECT_EQ(remote->Documents()->Count(), 1);
 }
 
@@ -130,6 +152,71 @@ TEST(ConnectionTest, TheSocketFolderIsTheUsersAlone) {
   EXPECT_TRUE(SocketDirectory(error).isEmpty());
   EXPECT_FALSE(error.isEmpty());
   qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// Sets XDG_RUNTIME_DIR for the scope: the hosts a test starts inherit it.
+class RuntimeFolder {
+ public:
+  explicit RuntimeFolder(const QString& path) : m_saved(qgetenv("XDG_RUNTIME_DIR")) {
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                    QFileDevice::WriteUser | QFileDevice::ExeUser);
+    qputenv("XDG_RUNTIME_DIR", path.toLocal8Bit());
+  }
+  ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", m_saved); }
+
+ private:
+  QByteArray m_saved;
+};
+
+TEST(ConnectionTest, AHostServesFromARuntimeFolderTooDeepForASocket) {
+  QTemporaryDir base;
+  const QString deep = base.path() + '/' + QString(150, 'd');
+  const RuntimeFolder runtime(deep);
+  QString error;
+  const QString folder = SocketDirectory(error);
+  EXPECT_EQ(folder, QStringLiteral("/tmp/drawvane-%1").arg(::getuid())) << error.toStdString();
+
+  HostProcess host;
+  const api::ApplicationPtr remote = host.attach();
+  ASSERT_TRUE(remote);
+  EXPECT_EQ(remote->Documents()->Count(), 0);
+}
+
+// Leaves a socket file that nobody listens on, as a killed host does.
+void LeaveSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+qint64 PidOfAnEndedProcess() {
+  QProcess ended;
+  ended.start(QStringLiteral("true"));
+  const qint64 pid = ended.processId();
+  ended.waitForFinished();
+  return pid;
+}
+
+TEST(ConnectionTest, TheNextHostRemovesTheSocketsOfHostsThatAreGone) {
+  QTemporaryDir base;
+  const RuntimeFolder runtime(base.path());
+  QString error;
+  const QDir folder(SocketDirectory(error));
+  const QString stale = folder.filePath(SocketName(PidOfAnEndedProcess()));
+  const QString live = folder.filePath(SocketName(QCoreApplication::applicationPid()));
+  LeaveSocket(stale);
+  LeaveSocket(live);
+  ASSERT_TRUE(QFileInfo::exists(stale));
+
+  HostProcess host;
+  ASSERT_TRUE(host.attach());
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_TRUE(QFileInfo::exists(live));
 }
 
 }  // namespace

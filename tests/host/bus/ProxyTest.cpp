@@ -89,6 +89,13 @@ TEST_F(ProxyTest, ADrawnShapeIsTheOneOnThePage) {
   EXPECT_DOUBLE_EQ(top->Cells("Width")->ResultIU(), 2);
 }
 
+TEST_F(ProxyTest, TheSavedFlagFollowsTheDocument) {
+  const api::DocumentPtr doc = remote->Documents()->Add("");
+  EXPECT_TRUE(doc->Saved());
+  doc->Pages()->Item(1)->DrawRectangle(0, 0, 1, 1);
+  EXPECT_FALSE(doc->Saved());
+}
+
 // Each case runs on a page of the sample; it must fail in the engine.
 struct FailingCall {
   const char* what;

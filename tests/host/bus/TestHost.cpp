@@ -128,6 +128,11 @@ void Child::pause() {
     ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP);
 }
 
+void Child::resume() {
+  if (m_process.state() == QProcess::Running)
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT);
+}
+
 HostProcess::HostProcess(const QStringList& files)
     : m_child(QStringList{QStringLiteral("--serve")} + files) {}
 

@@ -32,6 +32,7 @@ class Child {
   void kill();
   // Stops the child where it stands, as a host that hangs.
   void pause();
+  void resume();
 
  private:
   QProcess m_process;
@@ -44,6 +45,7 @@ class HostProcess {
   api::ApplicationPtr attach();  // fails the test when the host does not serve in time
   void kill() { m_child.kill(); }
   void pause() { m_child.pause(); }
+  void resume() { m_child.resume(); }
 
  private:
   Child m_child;

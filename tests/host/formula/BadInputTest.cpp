@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/Limits.h"
 #include "host/formula/Parser.h"
 #include "tests/host/formula/FakeDocument.h"
 
@@ -46,10 +47,30 @@ TEST(BadInputTest, HugeFormulasEvaluate) {
   EXPECT_EQ(doc.number("S", "Signs"), 1);
   doc.set("S", "Powers", "2" + repeat("^2", terms));
   EXPECT_EQ(doc.value("S", "Powers").error, ErrorKind::Num);
-  doc.set("S", "Text", "\"" + std::string(kMegabyte, 'x') + "\" & \"y\"");
-  EXPECT_EQ(doc.value("S", "Text").str().size(), kMegabyte + 1);
+  doc.set("S", "Text", "\"" + std::string(limits::kTextLength - 1, 'x') + "\" & \"y\"");
+  EXPECT_EQ(doc.value("S", "Text").str().size(), limits::kTextLength);
   doc.set("S", "Ifs", repeat("IF(1,1,", 90) + "0" + repeat(")", 90));
   EXPECT_EQ(doc.number("S", "Ifs"), 1);
+}
+
+// A chain of `&` once copied the whole text at every step and kept each copy.
+TEST(BadInputTest, JoinedTextsAreBoundedInLength) {
+  FakeDocument doc;
+  const std::string piece = "\"abcdefghij\"";
+  doc.set("S", "Chain", piece + repeat("&" + piece, 49999));
+  EXPECT_EQ(doc.value("S", "Chain").str().size(), 500000u);
+  doc.set("S", "Mixed", "(\"a\"&1)&(TRUE&\"b\")&\"c\"");
+  EXPECT_EQ(doc.value("S", "Mixed").str(), "a1TRUEbc");
+
+  // Each cell doubles the one before: 2^10 characters up to the limit, then an error value.
+  doc.set("S", "D10", "\"" + std::string(1024, 'x') + "\"");
+  for (int i = 11; i <= 22; ++i) {
+    const std::string before = "D" + std::to_string(i - 1);
+    doc.set("S", "D" + std::to_string(i), before + "&" + before);
+  }
+  EXPECT_EQ(doc.value("S", "D20").str().size(), limits::kTextLength);
+  EXPECT_EQ(doc.value("S", "D21").error, ErrorKind::Value);
+  EXPECT_EQ(doc.value("S", "D22").error, ErrorKind::Value);
 }
 
 TEST(BadInputTest, BrokenTextIsRefusedWithItsPosition) {

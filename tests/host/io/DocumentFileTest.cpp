@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "host/Limits.h"
 #include "host/io/DocumentReader.h"
 #include "host/io/DocumentWriter.h"
 #include "host/io/FileError.h"
@@ -135,6 +138,18 @@ int lastLine(const std::string& text) {
   return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// A page holding groups `depth` deep, each on its own line.
+std::string nestedGroups(int depth) {
+  std::string xml =
+      "<?xml version=\"1.0\"?>\n<drawvane version=\"1\" type=\"drawing\"><page "
+      "name=\"P\">";
+  for (int i = 1; i <= depth; ++i) {
+    xml += "\n<shape id=\"" + std::to_string(i) + "\" name=\"g\" type=\"group\">";
+  }
+  for (int i = 1; i <= depth; ++i) xml += "</shape>";
+  return xml + "</page></drawvane>";
+}
+
 std::string refusalMessage(const std::string& text) {
   try {
     parseDocumentData(text, "/docs/bad.dvg");
@@ -176,6 +191,14 @@ TEST(DocumentFile, RefusesBadFilesNamingFileAndLine) {
        3, "not a group"},
       {"stray text", head + "<drawvane version=\"1\" type=\"drawing\">\nhello</drawvane>", 3,
        "text"},
+      {"groups too deep", nestedGroups(limits::kGroupDepth + 1), limits::kGroupDepth + 3,
+       "groups nested deeper than"},
+      {"text too long",
+       head +
+           "<drawvane version=\"1\" type=\"drawing\"><page name=\"P\">\n<shape id=\"1\" "
+           "name=\"a\" text=\"" +
+           std::string(limits::kTextLength + 1, 'x') + "\"/></page></drawvane>",
+       3, "text longer than"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,6 +207,49 @@ TEST(DocumentFile, RefusesBadFilesNamingFileAndLine) {
     EXPECT_NE(message.find("line " + std::to_string(c.line) + ":"), std::string::npos) << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;
   }
+}
+
+TEST(DocumentFile, GroupsUpToTheDepthLimitAreRead) {
+  ReadDocument read = parseDocumentData(nestedGroups(limits::kGroupDepth), "deep.dvg");
+  const ShapeData* shape = &read.document.pages.at(0).shapes.at(0);
+  int depth = 1;
+  for (; !shape->children.empty(); ++depth) shape = &shape->children[0];
+  EXPECT_EQ(depth, limits::kGroupDepth);
+}
+
+// A file of NUL bytes was read whole before it was refused.
+TEST(DocumentFile, WhatDoesNotBeginAsXmlIsRefusedFromItsFirstBytes) {
+  const std::string path = testing::TempDir() + "/nul-" + std::to_string(::getpid()) + ".dvg";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write("\0\0\0", 3);
+  }
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);  // sparse: no room is taken
+  try {
+    readDocumentData(path);
+    ADD_FAILURE() << "accepted";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.kind(), FileError::Kind::Refused);
+    EXPECT_EQ(std::string(error.what()), path +
+                                             ", line 1: not a Drawvane document: it does not "
+                                             "begin as XML");
+  }
+  std::filesystem::remove(path);
+}
+
+// Opening a FIFO used to wait for a writer forever.
+TEST(DocumentFile, OnlyRegularFilesAreOpened) {
+  const std::string fifo = testing::TempDir() + "/fifo-" + std::to_string(::getpid()) + ".dvg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& place : {fifo, std::string("/dev/zero")}) {
+    try {
+      readDocumentData(place);
+      ADD_FAILURE() << "read " << place;
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read " + place + ": not a regular file");
+    }
+  }
+  std::filesystem::remove(fifo);
 }
 
 TEST(DocumentFile, UnreadablePlacesAreSystemErrors) {

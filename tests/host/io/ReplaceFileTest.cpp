@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -91,6 +93,57 @@ TEST_F(ReplaceFile, UnwritablePlacesAreRefusedWithTheReason) {
   }
   EXPECT_TRUE(fs::is_directory(m_folder));
   EXPECT_EQ(filesInFolder(), 0u);
+}
+
+// Saving over /dev/null once replaced it; a FIFO stands in for any file that is not regular.
+TEST_F(ReplaceFile, WhatIsNotARegularFileIsNotReplaced) {
+  const fs::path fifo = m_folder / "fifo.dvg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  try {
+    replaceFile(fifo.string(), "x");
+    ADD_FAILURE() << "saved over a FIFO";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot save " + fifo.string() + ": not a regular file");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(ReplaceFile, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+  fs::create_directories(m_folder / "real");
+  const fs::path target = m_folder / "real" / "doc.dvg";
+  replaceFile(target.string(), "old");
+  const fs::path link = m_folder / "link.dvg";
+  const fs::path linkToLink = m_folder / "again.dvg";
+  fs::create_symlink("real/doc.dvg", link);
+  fs::create_symlink(link, linkToLink);
+  replaceFile(linkToLink.string(), "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(linkToLink));
+  EXPECT_EQ(contents(target), "new");
+
+  fs::create_symlink("real/missing.dvg", m_folder / "dangling.dvg");
+  replaceFile((m_folder / "dangling.dvg").string(), "made");
+  EXPECT_EQ(contents(m_folder / "real" / "missing.dvg"), "made");
+}
+
+// A save killed while it wrote leaves its temporary; the next save of that file removes it,
+// but not the temporaries of saves still running nor files that only look alike.
+TEST_F(ReplaceFile, TheNextSaveRemovesTemporariesOfKilledSaves) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const fs::path path = m_folder / "doc.dvg";
+  const std::string stale = "doc.dvg.tmp." + std::to_string(dead) + ".0";
+  const std::string kept[] = {"doc.dvg.tmp." + std::to_string(::getppid()) + ".3",
+                              "doc.dvg.tmp." + std::to_string(::getpid()) + ".7",
+                              "doc.dvg.tmp.notes", "other.dvg.tmp." + std::to_string(dead) + ".0"};
+  std::ofstream(m_folder / stale) << "torn";
+  for (const std::string& name : kept) std::ofstream(m_folder / name) << "keep";
+  replaceFile(path.string(), "new");
+  EXPECT_FALSE(fs::exists(m_folder / stale));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_folder / name)) << name;
+  EXPECT_EQ(contents(path), "new");
 }
 
 }  // namespace

@@ -212,9 +212,22 @@ TEST_F(UserLocale, ComesFromTheIntlSectionOfTheProfile) {
   };
   const Case cases[] = {
       {"[Intl]\nsList=;\nsDecimal=,\n", ';', ','},
-      {"[Other]\nsList=;\n[Intl]\r\nsDecimal = ,\r\n", ',', ','},
+      {"[Other]\nsList=|\n[Intl]\r\nsDecimal = ,\r\nsList=;\r\n", ';', ','},
       {"[Other]\nsList=;\nsDecimal=,\n", ',', '.'},
       {"[Intl]\nsList=\n", ',', '.'},
+      {"[intl]\nSLIST=;\nSDECIMAL=,\n", ';', ','},
+      {"[Intl]\nsList=\";\"\nsDecimal=\",\"\n", ';', ','},
+      {"[Intl]\nsList=;;x\n", ';', '.'},
+      // Separators a formula could not be told apart from: the defaults apply.
+      {"[Intl]\nsList=;\nsDecimal=;\n", ',', '.'},
+      {"[Intl]\nsDecimal=,\n", ',', '.'},
+      {"[Intl]\nsList=.\nsDecimal=,\n", ',', '.'},
+      {"[Intl]\nsList=1\n", ',', '.'},
+      {"[Intl]\nsList=-\n", ',', '.'},
+      {"[Intl]\nsDecimal=(\n", ',', '.'},
+      {"[Intl]\nsList=x\n", ',', '.'},
+      {"[Intl]\nsList=\"\n", ',', '.'},
+      {"[Intl]\nsList=\xc2\xa7\n", ',', '.'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profile);
@@ -225,6 +238,21 @@ TEST_F(UserLocale, ComesFromTheIntlSectionOfTheProfile) {
   }
   std::filesystem::remove(m_folder / "drawvane" / "profile.ini");
   EXPECT_TRUE(ReadUserLocale().isUniversal());
+}
+
+TEST_F(UserLocale, AHostSeesAChangedProfileWithoutARestart) {
+  writeProfile("[Intl]\nsList=;\nsDecimal=,\n");
+  auto app = CreateApplication(FollowingTheUserProfile());
+  auto shape = app->Documents()->Add("")->Pages()->Item(1)->DrawRectangle(0, 0, 1, 1);
+  const api::CellPtr width = shape->Cells("Width");
+  width->SetFormula("MAX(1,5;2)");
+  EXPECT_EQ(width->Formula(), "MAX(1,5;2)");
+
+  writeProfile("[INTL]\nSList=\",\"\n");
+  EXPECT_EQ(width->Formula(), "MAX(1.5,2)");
+  std::filesystem::remove(m_folder / "drawvane" / "profile.ini");
+  width->SetFormula("MIN(3.5,4)");
+  EXPECT_DOUBLE_EQ(width->ResultIU(), 3.5);
 }
 
 }  // namespace

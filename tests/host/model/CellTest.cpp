@@ -201,6 +201,19 @@ TEST_F(Cells, RefusedFormulasLeaveTheCellAsItWas) {
   EXPECT_DOUBLE_EQ(value(other, "Width"), 3);
 }
 
+// A refused formula of 50 MB was echoed whole, over the bus too.
+TEST_F(Cells, ALongRefusedFormulaIsQuotedInPart) {
+  const std::string formula = "\"\u00e9" + std::string(1000000, 'x') + "+";
+  std::string message = hostErrorOf([&] { set(shape, "Width", formula); }).what();
+  EXPECT_LT(message.size(), 300u) << message;
+  EXPECT_NE(message.find("\"\u00e9xxx"), std::string::npos) << message;
+  EXPECT_NE(message.find("... (1000004 characters)"), std::string::npos) << message;
+
+  const std::string cut = "\"" + std::string(78, 'y') + "\u00e9z";  // the 80th byte starts a letter
+  message = hostErrorOf([&] { set(shape, "Width", cut); }).what();
+  EXPECT_NE(message.find(std::string(78, 'y') + "... ("), std::string::npos) << message;
+}
+
 TEST_F(Cells, GuardedCellsTakeOnlyForcedWrites) {
   set(shape, "Width", "GUARD(2 in)");
   EXPECT_HOST_ERROR(ErrorCode::Guarded, set(shape, "Width", "3"));

@@ -147,6 +147,36 @@ TEST_F(DocumentFiles, OpeningAnOpenFileActivatesItAndACopyIsUntitled) {
   EXPECT_EQ(contents(path), before);
 }
 
+TEST_F(DocumentFiles, SavedHoldsUntilAChangeAndReturnsWithSaving) {
+  EXPECT_TRUE(doc->Saved());
+  auto shape = rect(1, 1, 2, 2);
+  EXPECT_FALSE(doc->Saved());
+  fs::path path = folder / "saved.dvg";
+  doc->SaveAs(path.string());
+  EXPECT_TRUE(doc->Saved());
+
+  EXPECT_HOST_ERROR(ErrorCode::BadFormula, shape->Cells("Width")->SetFormula("1+*"));
+  EXPECT_HOST_ERROR(ErrorCode::BadFormula,
+                    shape->SetFormulas({{api::section::Object, 0, api::cell::Width},
+                                        {api::section::Object, 0, api::cell::Height}},
+                                       {"3", "(("}, 0));
+  EXPECT_TRUE(doc->Saved()) << "a refused write changes nothing";
+
+  AddMaster(*doc, "Crate");
+  doc->Save();
+  auto copy = doc->Masters()->ItemByName("Crate")->Open();
+  copy->Shapes()->Item(1)->AddSection(api::section::Prop);
+  copy->Close();
+  EXPECT_FALSE(doc->Saved());
+  doc->Save();
+  doc->Close();
+
+  auto reopened = app->Documents()->Open(path.string());
+  EXPECT_TRUE(reopened->Saved());
+  auto copyOfFile = app->Documents()->OpenEx(path.string(), api::kOpenCopy);
+  EXPECT_TRUE(copyOfFile->Saved());
+}
+
 TEST_F(DocumentFiles, AFileThatCannotBeWrittenOpensReadOnly) {
   fs::path path = folder / "locked.dvg";
   doc->SaveAs(path.string());

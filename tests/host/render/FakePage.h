@@ -11,6 +11,7 @@
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
+#include "host/api/Unimplemented.h"
 
 namespace dvn::render::testing {
 
@@ -21,16 +22,15 @@ namespace dvn::render::testing {
 class FakeShape;
 using FakeShapePtr = std::shared_ptr<FakeShape>;
 
-class FakeShapes : public api::Shapes {
+class FakeShapes : public api::UnimplementedShapes {
  public:
   std::vector<FakeShapePtr> items;
   int Count() override { return static_cast<int>(items.size()); }
   api::ShapePtr Item(int index) override;
-  api::ShapePtr ItemByName(const std::string&) override { unused(); }
 };
 
 // A shape whose row-0 cells of the own and geometry sections are plain numbers.
-class FakeShape : public api::Shape {
+class FakeShape : public api::UnimplementedShape {
  public:
   FakeShape(int id, bool group, bool oneD) : m_id(id), m_group(group), m_oneD(oneD) {
     for (int cell = api::cell::PinX; cell <= api::cell::EndY; ++cell)
@@ -64,35 +64,13 @@ class FakeShape : public api::Shape {
   std::uint64_t Key() override { return static_cast<std::uint64_t>(m_id); }
   int ID() override { return m_id; }
   std::string Name() override { return "Sheet." + std::to_string(m_id); }
-  void SetName(const std::string&) override { unused(); }
   bool OneD() override { return m_oneD; }
   bool IsGroup() override { return m_group; }
-  api::ShapePtr Parent() override { unused(); }
-  std::string Style() override { unused(); }
-  void SetStyle(const std::string&) override { unused(); }
   api::ShapesPtr Shapes() override { return m_members; }
   std::string Text() override { return m_text; }
-  void SetText(const std::string&) override { unused(); }
-  api::ShapePtr Duplicate() override { unused(); }
-  void Delete() override { unused(); }
-  void SendToBack() override { unused(); }
-  void BringToFront() override { unused(); }
-  void ResizeAsUser(double, double) override { unused(); }
-  void MoveAsUser(double, double) override { unused(); }
-  api::CellPtr Cells(const std::string&) override { unused(); }
-  api::CellPtr CellsSRC(int, int, int) override { unused(); }
-  bool CellExists(const std::string&, int) override { unused(); }
+  int RowCount(int section) override { return SectionExists(section, 0) ? 1 : 0; }
   bool SectionExists(int section, int) override {
     return section == api::section::Object || m_cells.count({section, 0}) > 0;
-  }
-  int AddSection(int) override { unused(); }
-  int AddRow(int, int, int) override { unused(); }
-  int AddNamedRow(int, const std::string&, int) override { unused(); }
-  void DeleteRow(int, int) override { unused(); }
-  void DeleteSection(int) override { unused(); }
-  int RowCount(int section) override { return SectionExists(section, 0) ? 1 : 0; }
-  void SetFormulas(const std::vector<api::SRC>&, const std::vector<std::string>&, int) override {
-    unused();
   }
   std::vector<api::CellResult> GetResults(const std::vector<api::SRC>& cells, int flags,
                                           const std::vector<int>& units) override {
@@ -106,7 +84,6 @@ class FakeShape : public api::Shape {
     }
     return results;
   }
-  void DoubleClick() override { unused(); }
 
  private:
   int m_id;
@@ -122,7 +99,7 @@ inline api::ShapePtr FakeShapes::Item(int index) {
   return items[index - 1];
 }
 
-class FakePage : public api::Page {
+class FakePage : public api::UnimplementedPage {
  public:
   std::shared_ptr<FakeShapes> shapes = std::make_shared<FakeShapes>();
 
@@ -140,8 +117,6 @@ class FakePage : public api::Page {
   std::uint64_t Key() override { return 1; }
   std::string Name() override { return "Page-1"; }
   api::ShapesPtr Shapes() override { return shapes; }
-  api::ShapePtr DrawRectangle(double, double, double, double) override { unused(); }
-  api::ShapePtr DrawLine(double, double, double, double) override { unused(); }
 
  private:
   int m_nextId = 0;

@@ -8,8 +8,8 @@
 
 #include "PageTesting.h"
 #include "frame/Help.h"
+#include "frame/frmLoadingDrawvane.h"
 #include "stackwell/frmExtendConfig.h"
-#include "stackwell/frmLoadingDrawvane.h"
 #include "stackwell/frmSelectType.h"
 #include "stackwell/frmStackConfig.h"
 #include "stackwell/frmWelcome.h"
@@ -26,7 +26,7 @@ TEST_F(PicturesAndHelpTest, EveryPictureOfEveryPageIsDrawnAtItsSize) {
       {std::make_shared<frmStackConfig>(state), {"imgAlign(0)", "imgAlign(1)"}},
       {std::make_shared<frmExtendConfig>(state),
        {"imgHoriz2", "imgHoriz3", "imgVert2", "imgVert3"}},
-      {std::make_shared<frmLoadingDrawvane>(), {"imgTimer"}},
+      {std::make_shared<frame::frmLoadingDrawvane>(), {"imgTimer"}},
   };
   for (const auto& [page, names] : pages) {
     for (const QString& name : names) {

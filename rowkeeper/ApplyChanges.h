@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dvn::rowkeeper {
+
+class LoadProgress;
+struct RowkeeperState;
+
+// Writes every change of the model into the work document's masters: per definition the
+// additions, then the removals, then (when edited) the updates. On the first failure shows
+// text 236 and returns false; what was written before stays.
+bool ApplyChanges(RowkeeperState& state, LoadProgress& progress);
+
+}  // namespace dvn::rowkeeper

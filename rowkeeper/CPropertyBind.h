@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dvn::rowkeeper {
+
+class CPropertyDef;
+
+inline constexpr std::int16_t kActionKeep = 0;    // the definition stays on or joins the master
+inline constexpr std::int16_t kActionRemove = 1;  // the definition leaves the master
+
+// Ties one definition to one master; held by the master.
+struct CPropertyBind {
+  CPropertyDef* PropDef = nullptr;
+  std::int16_t Action = kActionKeep;
+  bool IsOriginal = false;  // the master had the row when the document was loaded
+};
+
+}  // namespace dvn::rowkeeper

@@ -1,0 +1,147 @@
+#include "rowkeeper/LoadSteps.h"
+
+#include <optional>
+#include <vector>
+
+#include "frame/Yield.h"
+#include "host/api/Cell.h"
+#include "host/api/Constants.h"
+#include "host/api/Document.h"
+#include "host/api/Masters.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
+#include "rowkeeper/HostCalls.h"
+#include "rowkeeper/LoadProgress.h"
+#include "rowkeeper/RowkeeperState.h"
+#include "rowkeeper/Texts.h"
+#include "rowkeeper/WorkDocument.h"
+
+namespace dvn::rowkeeper {
+namespace {
+
+using api::section::Prop;
+constexpr int kRowCells = 8;
+
+std::optional<bool> BooleanOf(const std::string& text) {
+  const QString value = FromUtf8(text).trimmed();
+  if (value.compare("TRUE", Qt::CaseInsensitive) == 0) return true;
+  if (value.compare("FALSE", Qt::CaseInsensitive) == 0) return false;
+  bool ok = false;
+  const double number = value.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return number != 0;
+}
+
+std::vector<api::SRC> RowCells(int row) {
+  std::vector<api::SRC> cells;
+  for (int cell = 0; cell < kRowCells; ++cell) cells.push_back({Prop, row, cell});
+  return cells;
+}
+
+// The fields of a row read as text, each on its own; a field that does not read stays.
+void FillFields(CPropertyDef& def, const std::vector<api::CellResult>& results,
+                const QString& valueFormula) {
+  if (results.size() != kRowCells) return;
+  def.Prompt = FromUtf8(results[1].text);
+  def.Label = FromUtf8(results[2].text);
+  def.Format = FromUtf8(results[3].text);
+  def.SortKey = FromUtf8(results[4].text);
+  bool ok = false;
+  const int type = FromUtf8(results[5].text).trimmed().toInt(&ok);
+  if (ok) def.PropType = static_cast<std::int16_t>(type);
+  if (std::optional<bool> hidden = BooleanOf(results[6].text)) def.Hidden = *hidden;
+  if (std::optional<bool> ask = BooleanOf(results[7].text)) def.AskOnDrop = *ask;
+  if (def.PropType == proptype::Currency) {
+    def.setLoadedValue(PropertyValue::Text(valueFormula), QString());
+  } else {
+    def.setLoadedValue(PropertyValue::Text(FromUtf8(results[0].text)), valueFormula);
+  }
+}
+
+// The row's definition, or null when the row has no name to read.
+CPropertyDef* LoadRow(RowkeeperState& state, CMaster& master, api::Shape& shape, int row) {
+  const std::vector<api::CellResult> results =
+      Try([&] { return shape.GetResults(RowCells(row), api::kResultsAsText, {}); });
+  const api::CellPtr value = Try([&] { return shape.CellsSRC(Prop, row, 0); });
+  if (!value) return nullptr;
+  const QString rowName = FromUtf8(Try([&] { return value->RowName(); }));
+  if (rowName.isEmpty()) return nullptr;
+  CPropertyDef* def = state.AllPropDefs().Add(rowName, &master);
+  state.AllMasters().AddPropRef(master.Name, def, true);
+  FillFields(*def, results, FromUtf8(Try([&] { return value->Formula(); })));
+  return def;
+}
+
+// Drops from both lists the names that did not become a master of the model.
+void KeepLoadedNames(RowkeeperState& state) {
+  for (const QString& name : QStringList(state.SelectedMasterNames)) {
+    if (state.AllMasters().Item(name)) continue;
+    state.SelectedMasterNames.removeAll(name);
+    state.AllMasterNames.removeAll(name);
+  }
+}
+
+}  // namespace
+
+bool LoadMasterNames(RowkeeperState& state, LoadProgress& progress) {
+  progress.show();
+  progress.setLabel(Text(244));
+  if (!OpenWorkDocument(state)) {
+    progress.close();
+    return false;
+  }
+  state.WorkMasters = Try([&] { return state.WorkDocument->Masters(); });
+  state.AllMasterNames.clear();
+  state.SelectedMasterNames.clear();
+  progress.setLabel(Text(238));
+  const int count = state.WorkMasters ? Try([&] { return state.WorkMasters->Count(); }) : 0;
+  progress.setRange(count);
+  for (int i = 1; i <= count; ++i) {
+    const api::MasterPtr master = Try([&] { return state.WorkMasters->Item(i); });
+    const QString name = master ? FromUtf8(Try([&] { return master->Name(); })) : QString();
+    // A name the masters share but for letter case reaches only the first of them.
+    if (!name.isEmpty() && !state.AllMasterNames.contains(name, Qt::CaseInsensitive)) {
+      state.AllMasterNames << name;
+      state.SelectedMasterNames << name;
+    }
+    progress.setValue(i);
+  }
+  progress.close();
+  return true;
+}
+
+bool LoadPropertyDefs(RowkeeperState& state, LoadProgress& progress) {
+  progress.setLabel(Text(242));
+  progress.show();
+  progress.setRange(static_cast<int>(state.SelectedMasterNames.size()));
+  state.model.Reset();
+  const QStringList names = state.SelectedMasterNames;
+  for (int i = 0; i < names.size(); ++i) {
+    progress.setValue(i);
+    progress.setLabel(Text(242) + "\r     " + names[i]);
+    frame::YieldToMessageLoop();
+    LoadMasterProperties(state, names[i], progress);
+  }
+  KeepLoadedNames(state);
+  progress.close();
+  return true;
+}
+
+void LoadMasterProperties(RowkeeperState& state, const QString& masterName,
+                          LoadProgress& progress) {
+  const QString remembered = progress.label();
+  if (state.AllMasters().Item(masterName) || !state.WorkMasters) return;
+  const api::ShapePtr shape =
+      Try([&] { return state.WorkMasters->ItemByName(Utf8(masterName))->Shapes()->Item(1); });
+  if (!shape) return;
+  CMaster* master = state.AllMasters().Add(masterName);
+  const int count = Try([&] { return shape->RowCount(Prop); });
+  for (int row = 0; row < count; ++row) {
+    if (const CPropertyDef* def = LoadRow(state, *master, *shape, row)) {
+      progress.setLabel(remembered + " : " + def->Label);
+    }
+    frame::YieldToMessageLoop();
+  }
+}
+
+}  // namespace dvn::rowkeeper

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <variant>
+
+namespace dvn::rowkeeper {
+
+// A definition's default value: empty, a text or a number, and never confused with each other.
+class PropertyValue {
+ public:
+  PropertyValue() = default;
+  static PropertyValue Text(QString text);
+  static PropertyValue Number(double number);
+
+  bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
+  bool isText() const { return std::holds_alternative<QString>(m_value); }
+  bool isNumber() const { return std::holds_alternative<double>(m_value); }
+  double number() const;  // 0 unless a number
+
+  // The value as the pages show it: the text, the shortest form of the number, or "".
+  QString toText() const;
+
+  bool operator==(const PropertyValue& other) const = default;
+
+ private:
+  std::variant<std::monostate, QString, double> m_value;
+};
+
+}  // namespace dvn::rowkeeper

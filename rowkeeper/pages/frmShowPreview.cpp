@@ -1,0 +1,105 @@
+#include "frmShowPreview.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frame/Twips.h"
+#include "rowkeeper/CPropertyDef.h"
+
+namespace dvn::rowkeeper {
+
+frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
+    : RowkeeperPage(state.wizard, "frmShowPreview", 10, false, parent), m_state(state) {
+  auto* intro = new QLabel(
+      "Select a master shape from the list on the left.  The list on the right displays the "
+      "custom properties to be added or removed from the selected master.",
+      this);
+  intro->setObjectName("Label1");
+  intro->setWordWrap(true);
+  intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  intro->setGeometry(frame::TwipsRect(240, 180, 6000, 600));
+
+  auto* mastersLabel = new QLabel("Master Shapes:", this);
+  mastersLabel->setObjectName("lblMasters");
+  mastersLabel->setGeometry(frame::TwipsRect(240, 840, 1860, 255));
+  m_masters = new QListWidget(this);
+  m_masters->setObjectName("lstMasters");
+  m_masters->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_masters->setGeometry(frame::TwipsRect(240, 1110, 1860, 2220));
+  UseMessageFont(m_masters);
+  mastersLabel->setBuddy(m_masters);
+
+  auto* propsLabel = new QLabel("Custom Properties:", this);
+  propsLabel->setObjectName("Label2");
+  propsLabel->setGeometry(frame::TwipsRect(2220, 840, 1860, 255));
+  m_props = new QListWidget(this);
+  m_props->setObjectName("lstProps");
+  m_props->setGeometry(frame::TwipsRect(2220, 1110, 1860, 2220));
+  UseMessageFont(m_props);
+  propsLabel->setBuddy(m_props);
+
+  auto* box = new QGroupBox("Show Properties", this);
+  box->setObjectName("Frame1");
+  box->setGeometry(frame::TwipsRect(4200, 1020, 2040, 1500));
+  const char* captions[] = {"To be &added", "To be &removed", "F&inal list"};
+  for (int i = 0; i < 3; ++i) {
+    m_options[i] = new QRadioButton(captions[i], box);
+    m_options[i]->setObjectName(frame::IndexedName("optShowProps", i));
+    m_options[i]->setGeometry(frame::TwipsRect(120, 300 + i * 380, 1800, 330));
+    connect(m_options[i], &QRadioButton::clicked, this, [this, i] { optShowPropsClick(i); });
+  }
+
+  const auto buttons = addRowkeeperButtons();
+  connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { goOn(event::Next); });
+  connect(buttons.cmdFinish, &QPushButton::clicked, this, [this] {
+    wizard().FinishRequested = -1;
+    finish(event::Branch);
+  });
+
+  connect(m_masters, &QListWidget::itemSelectionChanged, this, [this] { RefreshPropList(); });
+  m_masters->addItems(m_state.SelectedMasterNames);
+  optShowPropsClick(0);
+  if (m_masters->count() > 0) m_masters->setCurrentRow(0);
+  optShowPropsClick(2);
+}
+
+void frmShowPreview::optShowPropsClick(int index) {
+  m_options[index]->setChecked(true);
+  m_listKind = static_cast<std::int16_t>(index);
+  RefreshPropList();
+}
+
+void frmShowPreview::RefreshPropList() {
+  if (m_masters->selectedItems().isEmpty()) return;
+  m_props->clear();
+  if (m_listKind == 0) ShowAddList();
+  if (m_listKind == 1) ShowRemoveList();
+  if (m_listKind == 2) ShowFinalList();
+}
+
+const CMaster* frmShowPreview::selectedMaster() const {
+  const QList<QListWidgetItem*> selected = m_masters->selectedItems();
+  if (selected.isEmpty()) return nullptr;
+  return m_state.AllMasters().Item(selected.first()->text());
+}
+
+void frmShowPreview::showLabels(const std::vector<CPropertyDef*>& defs) {
+  for (const CPropertyDef* def : defs) m_props->addItem(def->Label);
+}
+
+void frmShowPreview::ShowAddList() {
+  if (const CMaster* master = selectedMaster()) showLabels(master->AddList());
+}
+
+void frmShowPreview::ShowRemoveList() {
+  if (const CMaster* master = selectedMaster()) showLabels(master->RemoveList());
+}
+
+void frmShowPreview::ShowFinalList() {
+  if (const CMaster* master = selectedMaster()) showLabels(master->FinalList());
+}
+
+}  // namespace dvn::rowkeeper

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rowkeeper/RowkeeperState.h"
+#include "rowkeeper/pages/RowkeeperPage.h"
+
+class QListWidget;
+class QRadioButton;
+
+namespace dvn::rowkeeper {
+
+// Per master, the properties that will be added, removed, or that it will have in the end.
+class frmShowPreview : public RowkeeperPage {
+  Q_OBJECT
+ public:
+  explicit frmShowPreview(RowkeeperState& state, QWidget* parent = nullptr);
+
+  // Fill lstProps for the master selected in lstMasters.
+  void ShowAddList();
+  void ShowRemoveList();
+  void ShowFinalList();
+  // Clears lstProps and fills it by ListKind; nothing when no master is selected.
+  void RefreshPropList();
+
+ private:
+  void optShowPropsClick(int index);
+  const CMaster* selectedMaster() const;
+  void showLabels(const std::vector<CPropertyDef*>& defs);
+
+  RowkeeperState& m_state;
+  std::int16_t m_listKind = 0;  // 0 added, 1 removed, 2 final
+  QListWidget* m_masters = nullptr;
+  QListWidget* m_props = nullptr;
+  std::array<QRadioButton*, 3> m_options{};
+};
+
+}  // namespace dvn::rowkeeper

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The unpacked bash completion of dvnctl offers its commands, its options and the add-ons.
+# Usage: check-completion.sh ROOT
+set -uo pipefail
+source /usr/share/bash-completion/bash_completion
+source "$1/usr/share/bash-completion/completions/dvnctl"
+failures=0
+
+# offers "WORDS..." EXPECTED: completing the last word offers EXPECTED.
+offers() {
+  local expected=${*: -1}
+  COMP_WORDS=("${@:1:$#-1}")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _dvnctl
+  if [[ " ${COMPREPLY[*]} " != *" $expected "* ]]; then
+    echo "FAIL: '${COMP_WORDS[*]}' offers '${COMPREPLY[*]}', not $expected"
+    failures=$((failures + 1))
+  fi
+}
+
+offers dvnctl sh shapes
+offers dvnctl --f --file
+offers dvnctl --file drawing.dvg re resize
+offers dvnctl launch st stackwell
+offers dvnctl set Bar Width 1 --f --force
+offers dvnctl render out.svg --p --page
+[ "$failures" -eq 0 ]

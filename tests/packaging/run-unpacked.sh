@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the unpacked programs against the packaged sample on a private session bus, and opens the
+# first page of every help book. Usage (under dbus-run-session): run-unpacked.sh ROOT HELP_SOURCES
+set -uo pipefail
+unset DVN_HELP_DIR
+root=$1 help_sources=$2
+bin=$root/usr/bin data=$root/usr/share/drawvane
+work=$(mktemp -d)
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+cp "$data/samples/sample.dvg" "$work/drawing.dvg"
+"$bin/drawvane" --headless "$work/drawing.dvg" >"$work/host.log" 2>&1 &
+host=$!
+trap 'kill "$host" 2>/dev/null; wait "$host" 2>/dev/null; rm -rf "$work"' EXIT
+
+for _ in $(seq 100); do
+  "$bin/dvnctl" documents >/dev/null 2>&1 && break
+  sleep 0.1
+done
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+[[ $("$bin/dvnctl" documents 2>&1) == *drawing.dvg* ]] ||
+  fail "the unpacked host does not serve the sample: $(tail -3 "$work/host.log")"
+[ "$("$bin/dvnctl" get Bar Width 2>&1)" = "$("$bin/dvnctl" --file "$data/samples/sample.dvg" get Bar Width 2>&1)" ] ||
+  fail "dvnctl reads another Bar width from the host than from the packaged sample"
+for book in "$help_sources"/*/; do
+  page="$data/help/$(basename "$book")/index.html"
+  grep -qi "<html" "$page" 2>/dev/null || fail "no help page $page"
+done
+[ "$failures" -eq 0 ]

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "host/api/Handles.h"
+#include "rowkeeper/RowkeeperState.h"
+
+class QTimer;
+
+namespace dvn::rowkeeper::testing {
+
+// Answers every message box without showing it and keeps its text; OK unless told otherwise.
+class Messages {
+ public:
+  Messages();
+  ~Messages();
+  void answerNext(std::int16_t answer) { m_answers.push_back(answer); }
+  const QStringList& texts() const { return m_texts; }
+  void clear() { m_texts.clear(); }
+
+ private:
+  QStringList m_texts;
+  std::deque<std::int16_t> m_answers;
+};
+
+// Loads the texts, answers message boxes, gives the settings a fresh folder, runs an in-process
+// host with nothing open, and checks that a test leaves no window behind.
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static void showActive(QWidget& page);
+  template <class T>
+  static T* child(QWidget& page, const QString& name) {
+    auto* found = page.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  static void click(QWidget& page, const QString& control);
+  static void typeInto(QWidget& page, const QString& box, const QString& text);
+  // The name of the picture Image1 shows.
+  static QString picture(QWidget& page);
+
+  // A new in-process host with nothing open, found by the program from now on.
+  void freshHost();
+  // A copy of the sample stencil in the test's folder, opened in the host when `open`.
+  QString sampleCopy(bool open);
+  // The folder of the user's settings.
+  QString settingsFolder() const;
+
+  RowkeeperState state;
+  Messages* messages = nullptr;
+  api::ApplicationPtr app;
+  std::unique_ptr<QTemporaryDir> folder;
+
+ private:
+  int m_windowsBefore = 0;
+};
+
+// Plays actions into the modal pages of a wizard run as they open, in order. A page that
+// opens out of turn is closed by its close box and noted.
+class PageDriver {
+ public:
+  using Action = std::function<void(QWidget& page)>;
+  PageDriver();
+  ~PageDriver();
+  void expect(const QString& pageName, Action action);
+  const QStringList& unexpected() const { return m_unexpected; }
+  bool done() const { return m_steps.empty(); }
+
+ private:
+  void poll();
+  struct Step {
+    QString page;
+    Action action;
+  };
+  std::deque<Step> m_steps;
+  QStringList m_unexpected;
+  QTimer* m_timer;
+};
+
+}  // namespace dvn::rowkeeper::testing
