@@ -34,4 +34,8 @@ QLabel* AddPicture(QWidget* parent, const QString& objectName, const QString& re
   return picture;
 }
 
+void ShowPicture(QLabel* picture, const QString& resource) {
+  picture->setPixmap(drawn(resource, picture->size()));
+}
+
 }  // namespace dvn::frame

@@ -13,5 +13,7 @@ namespace dvn::frame {
 // A picture box named `objectName` at `twips` on `parent`, showing `resource` at that size.
 QLabel* AddPicture(QWidget* parent, const QString& objectName, const QString& resource,
                    const QRect& twips);
+// Shows `resource` in the picture box, drawn at the box's size.
+void ShowPicture(QLabel* picture, const QString& resource);
 
 }  // namespace dvn::frame

@@ -309,6 +309,7 @@ class Runner : public QObject {
     if (rows.size() > 1) fail("a combo box shows one entry");
     checkRows(combo, rows, combo->count());
     const int row = rows.isEmpty() ? -1 : rows.first();
+    combo->setFocus(Qt::MouseFocusReason);  // as a person's click on the box: the focus moves first
     combo->setCurrentIndex(row);
     if (row >= 0) {
       emit combo->activated(row);

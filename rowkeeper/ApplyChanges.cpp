@@ -18,59 +18,58 @@
 namespace dvn::rowkeeper {
 namespace {
 
-// The host masters of the work document by name, each asked for once per apply.
-class HostMasters {
+// Every master's changes, masters in the order the definitions first name them; per master the
+// definitions in their order, each with its addition, then its removal, then its rewrite.
+// Changes of different definitions touch different rows, so this writes what applying one
+// definition after the other to all its masters writes, with one editable copy per master.
+class ChangePlan {
  public:
-  explicit HostMasters(api::MastersPtr masters) : m_masters(std::move(masters)) {}
-  api::MasterPtr operator()(const QString& name) {
-    const QString key = name.toCaseFolded();
-    auto found = m_found.constFind(key);
-    if (found != m_found.cend()) return *found;
-    if (!m_masters) throw api::HostError(api::ErrorCode::NotFound, "no masters to write");
-    api::MasterPtr master = m_masters->ItemByName(Utf8(name));
-    m_found.insert(key, master);
-    return master;
+  explicit ChangePlan(const CPropertyDefs& defs) {
+    for (const auto& entry : defs) plan(*entry.item);
+  }
+  const std::vector<std::pair<QString, std::vector<RowChange>>>& masters() const {
+    return m_masters;
   }
 
  private:
-  api::MastersPtr m_masters;
-  QHash<QString, api::MasterPtr> m_found;
+  void plan(const CPropertyDef& def) {
+    for (const auto& entry : def.Masters()) {
+      const CPropertyBind* bind = entry.item->Binding(&def);
+      if (bind && bind->Action == kActionKeep && !bind->IsOriginal) {
+        changesOf(entry.item->Name).push_back({RowChange::AddRow, &def});
+      }
+      if (bind && bind->Action == kActionRemove && bind->IsOriginal) {
+        changesOf(entry.item->Name).push_back({RowChange::RemoveRow, &def});
+      }
+      if (def.IsDirty) changesOf(entry.item->Name).push_back({RowChange::UpdateRow, &def});
+    }
+  }
+  std::vector<RowChange>& changesOf(const QString& master) {
+    const QString key = master.toCaseFolded();
+    auto found = m_index.constFind(key);
+    if (found != m_index.cend()) return m_masters[*found].second;
+    m_index.insert(key, m_masters.size());
+    m_masters.push_back({master, {}});
+    return m_masters.back().second;
+  }
+
+  std::vector<std::pair<QString, std::vector<RowChange>>> m_masters;
+  QHash<QString, std::size_t> m_index;
 };
 
-template <class Keep>
-std::vector<api::MasterPtr> Collect(const CPropertyDef& def, HostMasters& hostMasters, Keep keep) {
-  std::vector<api::MasterPtr> masters;
-  for (const auto& entry : def.Masters()) {
-    const CPropertyBind* bind = entry.item->Binding(&def);
-    if (keep(bind)) masters.push_back(hostMasters(entry.item->Name));
-  }
-  return masters;
-}
-
-// Additions, then removals, then the rewrite of an edited definition. False when a row tool
-// answers false; host failures propagate.
-bool ApplyDefinition(CPTools& tools, const CPropertyDef& def, HostMasters& hostMasters) {
-  const auto added = Collect(def, hostMasters, [](const CPropertyBind* bind) {
-    return bind && bind->Action == kActionKeep && !bind->IsOriginal;
-  });
-  if (!added.empty() && !tools.Add(added, &def)) return false;
-  const auto removed = Collect(def, hostMasters, [](const CPropertyBind* bind) {
-    return bind && bind->Action == kActionRemove && bind->IsOriginal;
-  });
-  if (!removed.empty() && !tools.Remove(removed, def.OriginalRowName())) return false;
-  if (!def.IsDirty) return true;
-  const auto all = Collect(def, hostMasters, [](const CPropertyBind*) { return true; });
-  return all.empty() || tools.Update(all, &def);
-}
-
-bool ApplyAll(CPTools& tools, CPropertyDefs& defs, HostMasters& hostMasters,
+bool ApplyAll(CPTools& tools, const CPropertyDefs& defs, const api::MastersPtr& hostMasters,
               LoadProgress& progress) {
-  for (int k = 1; k <= defs.Count(); ++k) {
-    progress.setValue(k - 1);
-    progress.setLabel(Text(235) + "\r     " + defs.Item(k)->Label);
+  const ChangePlan plan(defs);
+  progress.setRange(static_cast<int>(plan.masters().size()));
+  int done = 0;
+  for (const auto& [name, changes] : plan.masters()) {
+    progress.setValue(done++);
+    progress.setLabel(Text(235) + "\r     " + name);
     frame::YieldToMessageLoop();
-    if (!ApplyDefinition(tools, *defs.Item(k), hostMasters)) return false;
+    if (!hostMasters) return false;
+    if (!tools.Apply(hostMasters->ItemByName(Utf8(name)), changes)) return false;
   }
+  progress.setValue(done);
   return true;
 }
 
@@ -79,14 +78,11 @@ bool ApplyAll(CPTools& tools, CPropertyDefs& defs, HostMasters& hostMasters,
 bool ApplyChanges(RowkeeperState& state, LoadProgress& progress) {
   frame::ReadSeparators();
   CPTools tools(frame::UserSeparators().decimalSymbol);
-  HostMasters hostMasters(state.WorkMasters);
-  CPropertyDefs& defs = state.AllPropDefs();
   progress.setLabel(Text(235));
   progress.show();
-  progress.setRange(defs.Count());
   bool done = false;
   try {
-    done = ApplyAll(tools, defs, hostMasters, progress);
+    done = ApplyAll(tools, state.AllPropDefs(), state.WorkMasters, progress);
   } catch (const api::HostError&) {
     done = false;
   }

@@ -9,6 +9,13 @@ namespace dvn::rowkeeper {
 
 class CPropertyDef;
 
+// One change of a master's rows, made in the order given.
+struct RowChange {
+  enum Kind { AddRow, RemoveRow, UpdateRow };
+  Kind kind = AddRow;
+  const CPropertyDef* def = nullptr;
+};
+
 // Writes property rows into masters, each master through its editable copy (Open, then the
 // copy's Close). The only code of the program that changes masters.
 class CPTools {
@@ -26,6 +33,11 @@ class CPTools {
   // Rewrites the row found under OriginalRowName and renames it to RowName; masters without
   // that row are passed over. False without a definition. Host failures propagate.
   bool Update(const std::vector<api::MasterPtr>& masters, const CPropertyDef* def);
+
+  // Makes every change of one master in one editable copy, each as the operation above of its
+  // kind does it in that master (removals by the definition's OriginalRowName). False when a
+  // change has no definition. Host failures of additions and updates propagate.
+  bool Apply(const api::MasterPtr& master, const std::vector<RowChange>& changes);
 
  private:
   QString m_decimalSymbol;

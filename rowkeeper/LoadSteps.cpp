@@ -32,10 +32,30 @@ std::optional<bool> BooleanOf(const std::string& text) {
   return number != 0;
 }
 
-std::vector<api::SRC> RowCells(int row) {
+std::vector<api::SRC> RowCells(int first, int count) {
   std::vector<api::SRC> cells;
-  for (int cell = 0; cell < kRowCells; ++cell) cells.push_back({Prop, row, cell});
+  for (int row = first; row < first + count; ++row) {
+    for (int cell = 0; cell < kRowCells; ++cell) cells.push_back({Prop, row, cell});
+  }
   return cells;
+}
+
+// The results of every row in one call; when that is refused, row by row, a row that cannot be
+// read giving no results.
+std::vector<std::vector<api::CellResult>> RowResults(api::Shape& shape, int rows) {
+  std::vector<std::vector<api::CellResult>> results(rows);
+  const std::vector<api::CellResult> all =
+      Try([&] { return shape.GetResults(RowCells(0, rows), api::kResultsAsText, {}); });
+  if (all.size() == static_cast<std::size_t>(rows) * kRowCells) {
+    for (int row = 0; row < rows; ++row) {
+      results[row].assign(all.begin() + row * kRowCells, all.begin() + (row + 1) * kRowCells);
+    }
+    return results;
+  }
+  for (int row = 0; row < rows; ++row) {
+    results[row] = Try([&] { return shape.GetResults(RowCells(row, 1), api::kResultsAsText, {}); });
+  }
+  return results;
 }
 
 // The fields of a row read as text, each on its own; a field that does not read stays.
@@ -59,9 +79,8 @@ void FillFields(CPropertyDef& def, const std::vector<api::CellResult>& results,
 }
 
 // The row's definition, or null when the row has no name to read.
-CPropertyDef* LoadRow(RowkeeperState& state, CMaster& master, api::Shape& shape, int row) {
-  const std::vector<api::CellResult> results =
-      Try([&] { return shape.GetResults(RowCells(row), api::kResultsAsText, {}); });
+CPropertyDef* LoadRow(RowkeeperState& state, CMaster& master, api::Shape& shape, int row,
+                      const std::vector<api::CellResult>& results) {
   const api::CellPtr value = Try([&] { return shape.CellsSRC(Prop, row, 0); });
   if (!value) return nullptr;
   const QString rowName = FromUtf8(Try([&] { return value->RowName(); }));
@@ -136,12 +155,14 @@ void LoadMasterProperties(RowkeeperState& state, const QString& masterName,
   if (!shape) return;
   CMaster* master = state.AllMasters().Add(masterName);
   const int count = Try([&] { return shape->RowCount(Prop); });
+  const auto results = RowResults(*shape, count);
   for (int row = 0; row < count; ++row) {
-    if (const CPropertyDef* def = LoadRow(state, *master, *shape, row)) {
+    if (const CPropertyDef* def = LoadRow(state, *master, *shape, row, results[row])) {
       progress.setLabel(remembered + " : " + def->Label);
     }
-    frame::YieldToMessageLoop();
   }
+  // Once per master: the rows of one master are read in well under the time of a repaint.
+  frame::YieldToMessageLoop();
 }
 
 }  // namespace dvn::rowkeeper

@@ -32,7 +32,7 @@ QString NumberText(double number, const QString& decimalSymbol) {
 }  // namespace
 
 PropertyRow::PropertyRow(const CPropertyDef& def, const QString& decimalSymbol)
-    : m_def(def), m_decimalSymbol(decimalSymbol) {
+    : m_def(&def), m_decimalSymbol(decimalSymbol) {
   m_formulas = {
       QuotedText(def.Prompt).toStdString(), QuotedText(def.Label).toStdString(),
       QuotedText(def.Format).toStdString(), QuotedText(def.SortKey).toStdString(),
@@ -43,19 +43,26 @@ PropertyRow::PropertyRow(const CPropertyDef& def, const QString& decimalSymbol)
 
 void PropertyRow::writeCells(api::Shape& shape, int row) const {
   std::vector<api::SRC> cells;
+  std::vector<std::string> formulas;
+  appendCells(row, cells, formulas);
+  shape.SetFormulas(cells, formulas, api::kSetFormulasForce);
+}
+
+void PropertyRow::appendCells(int row, std::vector<api::SRC>& cells,
+                              std::vector<std::string>& formulas) const {
   for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
     cells.push_back({api::section::Prop, row, cell});
   }
-  shape.SetFormulas(cells, m_formulas, api::kSetFormulasForce);
+  formulas.insert(formulas.end(), m_formulas.begin(), m_formulas.end());
 }
 
 std::optional<double> PropertyRow::valueNumber() const {
-  const PropertyValue& value = m_def.Value();
+  const PropertyValue& value = m_def->Value();
   if (value.isNumber()) return value.number();
   const QString text = value.toText();
   std::optional<double> number = frame::LocaleNumber(text, m_decimalSymbol);
   // Text kept as a String property's default stays text unless it reads back as it was typed.
-  if (number && m_def.PropType == proptype::String &&
+  if (number && m_def->PropType == proptype::String &&
       NumberText(*number, m_decimalSymbol) != text) {
     return std::nullopt;
   }
@@ -63,9 +70,9 @@ std::optional<double> PropertyRow::valueNumber() const {
 }
 
 void PropertyRow::writeValue(api::Cell& cell, Mode mode) const {
-  if (!m_def.LoadedFormula().isEmpty()) {
+  if (!m_def->LoadedFormula().isEmpty()) {
     try {
-      cell.SetFormula(m_def.LoadedFormula().toStdString());
+      cell.SetFormula(m_def->LoadedFormula().toStdString());
       return;
     } catch (const api::HostError&) {
       // refers to what this master lacks: the value as it was read is written instead
@@ -75,14 +82,14 @@ void PropertyRow::writeValue(api::Cell& cell, Mode mode) const {
 }
 
 void PropertyRow::writeEditedValue(api::Cell& cell, Mode mode) const {
-  const QString text = m_def.Value().toText();
-  if (m_def.PropType == proptype::Currency) {
+  const QString text = m_def->Value().toText();
+  if (m_def->PropType == proptype::Currency) {
     if (mode == Adding && text.isEmpty()) return;
     cell.SetFormula(text.toStdString());
     return;
   }
   if (std::optional<double> number = valueNumber()) {
-    cell.SetResult(*number, m_def.Units);
+    cell.SetResult(*number, m_def->Units);
   } else {
     cell.SetFormula(QuotedText(text).toStdString());
   }

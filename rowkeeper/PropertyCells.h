@@ -24,6 +24,8 @@ class PropertyRow {
 
   // Prompt, label, format, sort key, type, hidden and ask-on-drop into row `row`.
   void writeCells(api::Shape& shape, int row) const;
+  // The same cells and formulas, appended to a batch for one SetFormulas call.
+  void appendCells(int row, std::vector<api::SRC>& cells, std::vector<std::string>& formulas) const;
   // The value cell: the formula loaded with the value while it is unedited, else the value.
   void writeValue(api::Cell& cell, Mode mode) const;
 
@@ -34,7 +36,7 @@ class PropertyRow {
  private:
   void writeEditedValue(api::Cell& cell, Mode mode) const;
 
-  const CPropertyDef& m_def;
+  const CPropertyDef* m_def;
   QString m_decimalSymbol;
   std::vector<std::string> m_formulas;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "InputError.h"
+#include "Printable.h"
 
 namespace dvn::dvnctl {
 namespace {
@@ -56,15 +57,18 @@ void Arguments::expectCount(std::size_t min, std::size_t max) const {
 }
 
 double parseNumber(const std::string& text, std::string_view what) {
-  auto value = parse<double>(text);
+  // A length as get prints it reads back: "2.5 in." is 2.5.
+  constexpr std::string_view kInches = " in.";
+  const bool inches = text.size() > kInches.size() && text.ends_with(kInches);
+  auto value = parse<double>(inches ? text.substr(0, text.size() - kInches.size()) : text);
   if (!value || !std::isfinite(*value))
-    throw InputError(std::string(what) + " is not a number: " + text);
+    throw InputError(std::string(what) + " is not a number: " + Quoted(text));
   return *value;
 }
 
 int parseInteger(const std::string& text, std::string_view what) {
   auto value = parse<int>(text);
-  if (!value) throw InputError(std::string(what) + " is not a whole number: " + text);
+  if (!value) throw InputError(std::string(what) + " is not a whole number: " + Quoted(text));
   return *value;
 }
 

@@ -26,7 +26,8 @@ class Arguments {
   std::vector<std::pair<std::string, std::string>> m_options;
 };
 
-// A number of inches or a count; throws InputError naming `what` when the text is no number.
+// A number of inches (bare or followed by " in.") or a count; throws InputError naming `what`
+// when the text is no number.
 double parseNumber(const std::string& text, std::string_view what);
 int parseInteger(const std::string& text, std::string_view what);
 

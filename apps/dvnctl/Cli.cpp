@@ -5,6 +5,7 @@
 
 #include "Arguments.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
@@ -33,12 +34,13 @@ void newDocument(const Words& words) {
   const bool stencil = args.has("--stencil") || path.extension() == ".dvs";
   if (path.extension() != (stencil ? ".dvs" : ".dvg"))
     throw InputError(std::string("the file name of a ") + (stencil ? "stencil" : "drawing") +
-                     " ends in " + (stencil ? ".dvs" : ".dvg") + ": " + path.string());
-  if (std::filesystem::exists(path)) throw InputError(path.string() + " already exists");
+                     " ends in " + (stencil ? ".dvs" : ".dvg") + ": " + Quoted(path.string()));
+  if (std::filesystem::exists(path)) throw InputError(Quoted(path.string()) + " already exists");
   engine()->Documents()->Add(stencil ? path.string() : "")->SaveAs(path.string());
 }
 
 // Failures that lie in what the user gave: a missing shape, cell or file, a refused formula.
+// The others (no host, a lost host, a failed read or write, an error value) are the host's.
 bool blamesInput(api::ErrorCode code) {
   using api::ErrorCode;
   return code == ErrorCode::NotFound || code == ErrorCode::BadFormula ||
@@ -53,6 +55,10 @@ class Cli {
   int run(const Words& arguments) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "help")) {
       printUsage(m_out);
+      return kDone;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+      m_out << "dvnctl " << DVN_VERSION << '\n';
       return kDone;
     }
     try {
@@ -82,6 +88,10 @@ class Cli {
       for (const Command& command : table)
         stream << "  " << command.name << (command.usage.empty() ? "" : " ") << command.usage
                << '\n';
+    stream << "exit status: 0 done; 1 the host could not do it (no host runs, it went away, a\n"
+              "  file could not be read or written, the value is an error); 2 what was given\n"
+              "  cannot be used (the command line, a shape, cell, formula or file)\n"
+              "relative paths are taken from the current folder\n";
   }
 
   int dispatch(Words words) {
@@ -97,14 +107,15 @@ class Cli {
       newDocument(Words(words.begin() + 1, words.end()));
       return kDone;
     }
-    if (!findCommand(words.front(), m_extra)) throw UsageError("unknown command " + words.front());
+    if (!findCommand(words.front(), m_extra))
+      throw UsageError("unknown command " + Quoted(words.front()));
     return file ? runOnFile(*file, words) : runOnHost(words);
   }
 
   int runOnFile(const std::string& path, const Words& words) {
     api::ApplicationPtr app = engine();
     api::DocumentPtr document = app->Documents()->Open(path);
-    if (runCommand(*app, words, m_out, m_extra)) document->Save();
+    if (runCommand(*app, words, m_out, m_extra, Target::File)) document->Save();
     return kDone;
   }
 
@@ -114,7 +125,7 @@ class Cli {
       m_err << "dvnctl: no Drawvane host is running\n";
       return kHostFailed;
     }
-    runCommand(*app, words, m_out, m_extra);
+    runCommand(*app, words, m_out, m_extra, Target::Host);
     return kDone;
   }
 

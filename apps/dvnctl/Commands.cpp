@@ -5,6 +5,7 @@
 
 #include "CommandHandlers.h"
 #include "InputError.h"
+#include "Printable.h"
 
 namespace dvn::dvnctl {
 namespace {
@@ -48,11 +49,11 @@ const Command* findCommand(std::string_view name, std::span<const Command> extra
 }
 
 bool runCommand(api::Application& app, const std::vector<std::string>& words, std::ostream& out,
-                std::span<const Command> extra) {
+                std::span<const Command> extra, Target target) {
   if (words.empty()) throw UsageError("no command given");
   const Command* command = findCommand(words.front(), extra);
-  if (!command) throw UsageError("unknown command " + words.front());
-  Context context{app, out};
+  if (!command) throw UsageError("unknown command " + Quoted(words.front()));
+  Context context{app, out, target};
   command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));
   return command->changesDocument;
 }

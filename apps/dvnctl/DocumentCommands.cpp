@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
@@ -25,9 +28,16 @@ enum PropCell { Value = 0, Label = 2, Format = 3, Type = 5 };
 void printPropRow(api::Shape& shape, int row, std::ostream& out) {
   auto cell = [&](PropCell c) { return shape.CellsSRC(api::section::Prop, row, c); };
   const double type = cell(Type)->ResultIU();
-  out << cell(Value)->RowName() << '\t' << cell(Label)->ResultStr(api::units::Number) << '\t'
-      << static_cast<long long>(type) << '\t' << cell(Format)->ResultStr(api::units::Number) << '\t'
-      << cell(Value)->Formula() << '\n';
+  out << Printable(cell(Value)->RowName()) << '\t'
+      << Printable(cell(Label)->ResultStr(api::units::Number)) << '\t'
+      << static_cast<long long>(type) << '\t'
+      << Printable(cell(Format)->ResultStr(api::units::Number)) << '\t'
+      << Printable(cell(Value)->Formula()) << '\n';
+}
+
+// The host runs in a folder of its own: a path goes to it as the caller meant it.
+std::string absolute(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 }  // namespace
@@ -35,17 +45,20 @@ void printPropRow(api::Shape& shape, int row, std::ostream& out) {
 void open(Context& c, const Words& words) {
   Arguments args(words, {}, {});
   args.expectCount(1, 1);
-  c.app.Documents()->Open(args.positional()[0]);
+  c.app.Documents()->Open(absolute(args.positional()[0]));
 }
 
 void save(Context& c, const Words& words) {
   Arguments args(words, {}, {});
   args.expectCount(0, 1);
   api::DocumentPtr document = activeDocument(c.app);
-  if (args.positional().empty())
+  if (!args.positional().empty()) {
+    document->SaveAs(absolute(args.positional()[0]));
+  } else if (document->FullName().empty()) {
+    throw InputError(Quoted(document->Name()) + " has no file yet: give one, save PATH");
+  } else {
     document->Save();
-  else
-    document->SaveAs(args.positional()[0]);
+  }
 }
 
 void close(Context& c, const Words& words) {
@@ -74,7 +87,8 @@ void documents(Context& c, const Words& words) {
   const int count = all->Count();
   for (int i = 1; i <= count; ++i) {
     api::DocumentPtr document = all->Item(i);
-    c.out << i << '\t' << document->Name() << '\t' << document->FullName() << '\n';
+    c.out << i << '\t' << Printable(document->Name()) << '\t' << Printable(document->FullName())
+          << '\n';
   }
 }
 
@@ -87,7 +101,7 @@ void masters(Context& c, const Words& words) {
   Arguments(words, {}, {}).expectCount(0, 0);
   api::MastersPtr all = activeDocument(c.app)->Masters();
   const int count = all->Count();
-  for (int i = 1; i <= count; ++i) c.out << all->Item(i)->Name() << '\n';
+  for (int i = 1; i <= count; ++i) c.out << Printable(all->Item(i)->Name()) << '\n';
 }
 
 void props(Context& c, const Words& words) {
@@ -95,7 +109,7 @@ void props(Context& c, const Words& words) {
   args.expectCount(1, 1);
   api::MasterPtr master = activeDocument(c.app)->Masters()->ItemByName(args.positional()[0]);
   api::ShapesPtr shapes = master->Shapes();
-  if (shapes->Count() == 0) throw InputError("master " + master->Name() + " has no shape");
+  if (shapes->Count() == 0) throw InputError("master " + Quoted(master->Name()) + " has no shape");
   api::ShapePtr shape = shapes->Item(1);
   if (!shape->SectionExists(api::section::Prop, 0)) return;
   const int rows = shape->RowCount(api::section::Prop);

@@ -6,6 +6,7 @@
 
 #include "apps/dvnctl/Arguments.h"
 #include "apps/dvnctl/InputError.h"
+#include "apps/dvnctl/Printable.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
@@ -31,17 +32,20 @@ QString AddOnName(const std::string& word) {
   const QString name = QString::fromStdString(word);
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')) ||
       name.startsWith(QLatin1Char('-'))) {
-    throw InputError("an add-on is given by its program name alone: " + word);
+    throw InputError("an add-on is given by its program name alone: " + Quoted(word));
   }
   return name;
 }
 
 void Launch(Context& c, const std::vector<std::string>& words) {
+  if (c.target == Target::File)
+    throw InputError("launch starts an add-on on the running host's drawing: it takes no --file");
   Arguments args(words, {}, {});
   args.expectCount(1, 1);
   const QString name = AddOnName(args.positional()[0]);
   const QString program = bus::FindProgram(name, QCoreApplication::applicationDirPath());
-  if (program.isEmpty()) throw InputError("no add-on " + name.toStdString() + " beside dvnctl");
+  if (program.isEmpty())
+    throw InputError("no add-on " + Quoted(name.toStdString()) + " beside dvnctl");
   QStringList switches;
   for (const std::string& word : LaunchSwitches(c.app))
     switches.append(QString::fromStdString(word));

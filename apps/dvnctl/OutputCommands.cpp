@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "ShapeLookup.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
@@ -25,7 +26,7 @@ void writeFile(const std::string& path, const std::string& content) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << content;
   file.close();
-  if (!file) throw api::HostError(api::ErrorCode::Io, "cannot write " + path);
+  if (!file) throw api::HostError(api::ErrorCode::Io, "cannot write " + Quoted(path));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "ShapeLookup.h"
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
+#include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
@@ -26,11 +28,35 @@ bool readsAsNumber(const std::string& text) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Numbers in internal units as the shortest text that reads back the same; strings as they are.
+// Whether the cell's value can be given in the units code: a plain number can in every one.
+bool givesIn(api::Cell& cell, int units) {
+  try {
+    cell.Result(units);
+    return true;
+  } catch (const api::HostError& error) {
+    if (error.code() != api::ErrorCode::BadArgument) throw;
+    return false;
+  }
+}
+
+// The value with the unit of its kind: lengths in inches, angles in degrees, durations in days,
+// plain numbers bare, each as the shortest text that reads back the same; text as it is. An
+// error value is a failure.
 std::string resultText(api::Cell& cell) {
   std::string text = cell.ResultStr(api::units::Number);
-  if (!readsAsNumber(text)) return text;
-  return formula::shortestNumberText(cell.ResultIU());
+  if (!readsAsNumber(text)) {
+    if (text.starts_with('#')) cell.ResultIU();  // throws for an error value, not for text
+    return text;
+  }
+  const bool length = givesIn(cell, api::units::Inches);
+  const bool angle = givesIn(cell, api::units::Degrees);
+  if (length && angle) return formula::shortestNumberText(cell.ResultIU());
+  if (length) return formula::shortestNumberText(cell.ResultIU()) + " in.";
+  for (const int units :
+       {api::units::Degrees, api::units::Days, api::units::Date, api::units::Currency}) {
+    if (givesIn(cell, units)) return cell.ResultStr(units);
+  }
+  return text;
 }
 
 api::CellPtr cellOf(Context& c, const Words& words) {
@@ -45,17 +71,17 @@ void shapes(Context& c, const Words& words) {
   Arguments(words, {}, {}).expectCount(0, 0);
   forEachShape(*activePage(c.app)->Shapes(), nullptr,
                [&](const api::ShapePtr& shape, const api::ShapePtr& parent) {
-                 c.out << shape->ID() << '\t' << shape->Name() << '\t' << typeOf(*shape) << '\t'
-                       << (parent ? parent->Name() : "-") << '\n';
+                 c.out << shape->ID() << '\t' << Printable(shape->Name()) << '\t' << typeOf(*shape)
+                       << '\t' << (parent ? Printable(parent->Name()) : "-") << '\n';
                });
 }
 
 void get(Context& c, const Words& words) {
-  c.out << resultText(*cellOf(c, words)) << '\n';
+  c.out << Printable(resultText(*cellOf(c, words))) << '\n';
 }
 
 void formula(Context& c, const Words& words) {
-  c.out << cellOf(c, words)->Formula() << '\n';
+  c.out << Printable(cellOf(c, words)->Formula()) << '\n';
 }
 
 void set(Context& c, const Words& words) {

@@ -1,24 +1,15 @@
 #include "ShapeLookup.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Arguments.h"
 #include "InputError.h"
+#include "Printable.h"
 #include "host/api/Application.h"
+#include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
 
 namespace dvn::dvnctl {
-namespace {
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
 
 api::PagePtr activePage(api::Application& app) {
   api::PagePtr page = app.ActivePage();
@@ -39,12 +30,14 @@ void forEachShape(api::Shapes& shapes, const api::ShapePtr& parent,
 api::ShapePtr findShape(api::Application& app, const std::string& shape) {
   const bool byId = shape.size() > 1 && shape.front() == '#';
   const int id = byId ? parseInteger(shape.substr(1), "the shape ID") : 0;
-  api::ShapePtr found;
-  forEachShape(*activePage(app)->Shapes(), nullptr, [&](const api::ShapePtr& s, const auto&) {
-    if (!found && (byId ? s->ID() == id : equalNoCase(s->Name(), shape))) found = s;
-  });
-  if (!found) throw InputError("no shape " + shape + " on the active page");
-  return found;
+  if (!byId && !IsUtf8(shape)) throw InputError("a shape's name is UTF-8 text: " + Quoted(shape));
+  const api::ShapesPtr shapes = activePage(app)->Shapes();
+  try {
+    return byId ? shapes->ItemFromID(id) : shapes->ItemByName(shape);
+  } catch (const api::HostError& error) {
+    if (error.code() != api::ErrorCode::NotFound) throw;
+    throw InputError("no shape " + Quoted(shape) + " on the active page");
+  }
 }
 
 }  // namespace dvn::dvnctl

@@ -1,5 +1,6 @@
 #include "EngineHost.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
 
@@ -33,8 +34,8 @@ QString takeValue(QStringList& arguments, const QString& name) {
 }
 
 void complain(const QString& what, const api::HostError& error) {
-  QTextStream(stderr) << "stackwell: " << what << ": " << QString::fromStdString(error.what())
-                      << "\n";
+  QTextStream(stderr) << QCoreApplication::applicationName() << ": " << what << ": "
+                      << QString::fromStdString(error.what()) << "\n";
 }
 
 }  // namespace

@@ -11,8 +11,11 @@ class Shapes {
  public:
   virtual ~Shapes() = default;
   virtual int Count() = 0;
-  virtual ShapePtr Item(int index) = 0;                      // from 1; throws NotFound
-  virtual ShapePtr ItemByName(const std::string& name) = 0;  // any letter case; throws NotFound
+  virtual ShapePtr Item(int index) = 0;  // from 1; throws NotFound
+  // The shape of that name (any letter case) or ID among these and the members of their groups,
+  // at any depth, in one look-up; throws NotFound.
+  virtual ShapePtr ItemByName(const std::string& name) = 0;
+  virtual ShapePtr ItemFromID(int id) = 0;
 };
 
 }  // namespace dvn::api

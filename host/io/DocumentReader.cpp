@@ -310,6 +310,11 @@ struct FileText {
   std::size_t size = 0;
 };
 
+// A folder, FIFO or device is no document: what was given is wrong, not the system.
+[[noreturn]] void refuseRead(const std::string& path) {
+  throw FileError(FileError::Kind::Refused, "cannot read " + path + ": not a regular file");
+}
+
 // Whether text can begin an XML document: after a byte order mark and blanks, a '<'.
 bool beginsAsXml(std::string_view head) {
   if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
@@ -322,12 +327,12 @@ bool beginsAsXml(std::string_view head) {
 int openRegular(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) failRead(path, std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) failRead(path, "not a regular file");
+  if (!S_ISREG(info.st_mode)) refuseRead(path);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) failRead(path, std::strerror(errno));
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    failRead(path, "not a regular file");
+    refuseRead(path);
   }
   return fd;
 }

@@ -3,6 +3,7 @@
 #include "host/api/Documents.h"
 #include "host/api/Events.h"
 #include "host/format/FormatResult.h"
+#include "host/formula/Excerpt.h"
 #include "host/model/Failure.h"
 #include "host/model/Host.h"
 #include "host/model/NameText.h"
@@ -140,8 +141,9 @@ std::string ApplicationObject::FormatResult(const std::string& value, int unitsI
   std::optional<std::string> text =
       format::FormatResult(value, unitsIn, unitsOut, format, m_host->locale());
   if (!text) {
-    fail(ErrorCode::BadArgument,
-         "the value " + value + " cannot be shown in the format \"" + format + "\"");
+    fail(ErrorCode::BadArgument, "the value " + formula::excerpt(value) +
+                                     " cannot be shown in the format \"" +
+                                     formula::excerpt(format) + "\"");
   }
   return *text;
 }

@@ -75,13 +75,13 @@ class CellObject : public api::Cell {
   void checkWritable() {
     CellPlace at = place();
     if (at.section == api::section::Object && at.cell == api::cell::TheText) {
-      fail(ErrorCode::BadArgument, "TheText is read-only: set the shape's text instead");
+      fail(ErrorCode::BadArgument, "TheText is read-only: it shows the shape's text");
     }
   }
 
   void write(const std::string& text, bool force) {
     checkWritable();
-    doc().setFormula(m_cell, formula::toUniversal(text, m_host->locale()), force);
+    doc().setFormula(m_cell, formula::toUniversal(text, m_host->locale()), force, text);
   }
 
   HostPtr m_host;

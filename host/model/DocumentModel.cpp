@@ -213,15 +213,17 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
                                   " is refused: " + error.what());
 }
 
-void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force) {
+void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force,
+                               std::string_view typed) {
   const Change change(*this, "Formula", false);
   if (m_history.recording()) keepFormula(cell, m_store.formula(cell));
+  const std::string_view shown = typed.empty() ? universal : typed;
   try {
     m_store.setFormula(cell, universal, force);
   } catch (const formula::GuardedError& error) {
-    refuse(cell, universal, error);
+    refuse(cell, shown, error);
   } catch (const formula::FormulaError& error) {
-    refuse(cell, universal, error);
+    refuse(cell, shown, error);
   }
 }
 

@@ -113,8 +113,10 @@ class DocumentModel : public formula::Environment {
   const std::string& formula(formula::CellId cell) const { return m_store.formula(cell); }
   const formula::Value& value(formula::CellId cell) const { return m_store.value(cell); }
   double number(formula::CellId cell) const;  // 0 for text and errors
-  // Throws HostError BadFormula or Guarded; the cell is then unchanged.
-  void setFormula(formula::CellId cell, std::string_view universal, bool force);
+  // Throws HostError BadFormula or Guarded; the cell is then unchanged. A refusal quotes `typed`,
+  // the formula as the user wrote it, when given.
+  void setFormula(formula::CellId cell, std::string_view universal, bool force,
+                  std::string_view typed = {});
   // All or nothing: when one write is refused, the cells written before get their formulas back.
   void setFormulas(const std::vector<std::pair<formula::CellId, std::string>>& writes, bool force);
   void trigger(formula::CellId cell);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "host/formula/Units.h"
 #include "host/model/DocumentModel.h"
@@ -50,6 +51,18 @@ void addCorners(const DocumentModel& doc, const ShapeRecord& shape, Box& box) {
 std::string shareOf(const std::string& group, const char* size, double part, double whole) {
   if (whole == 0) return formula::shortestNumberText(part);
   return group + "!" + size + "*" + formula::shortestNumberText(part / whole);
+}
+
+// How a member's own axes lie in its group: its width along the group's width, along the
+// group's height (a quarter turn), or along neither (any other angle).
+enum class Axes { Along, Across, Askew };
+
+Axes axesOf(double angle) {
+  constexpr double kTolerance = 1e-9;
+  const double halfTurns = std::remainder(angle / (std::numbers::pi / 2), 2.0);  // in (-1, 1]
+  if (std::abs(halfTurns) < kTolerance) return Axes::Along;
+  if (std::abs(std::abs(halfTurns) - 1) < kTolerance) return Axes::Across;
+  return Axes::Askew;
 }
 
 }  // namespace
@@ -112,8 +125,21 @@ int DocumentModel::group(const std::vector<int>& memberIds) {
       continue;
     }
     place(cell::PinX, cell::PinY);
-    write(cell::Width, "Width", number(member.object[cell::Width]), width);
-    write(cell::Height, "Height", number(member.object[cell::Height]), height);
+    const double memberWidth = number(member.object[cell::Width]);
+    const double memberHeight = number(member.object[cell::Height]);
+    switch (axesOf(number(member.object[cell::Angle]))) {
+      case Axes::Along:
+        write(cell::Width, "Width", memberWidth, width);
+        write(cell::Height, "Height", memberHeight, height);
+        break;
+      case Axes::Across:
+        write(cell::Width, "Height", memberWidth, height);
+        write(cell::Height, "Width", memberHeight, width);
+        break;
+      case Axes::Askew:
+        // Stretched along axes that are not its own, the shape would shear: it keeps its size.
+        break;
+    }
   }
   placeOnTop(group);
   setFormulas(writes, true);

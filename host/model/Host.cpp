@@ -148,6 +148,14 @@ void Host::saveDocument(int serial, const std::string& path) {
   if (target == doc.fullName() && doc.readOnly()) {
     fail(ErrorCode::ReadOnly, target + " is read-only");
   }
+  // A file is opened by its extension: saved under another kind's, it could not be reopened.
+  if (typeOfFile(target) != doc.type()) {
+    fail(ErrorCode::BadArgument,
+         "the file name of a " +
+             std::string(doc.type() == api::DocumentType::Stencil ? "stencil ends in .dvs: "
+                                                                  : "drawing ends in .dvg: ") +
+             target);
+  }
   doc.save(target);
   doc.setFullName(target);
   doc.setReadOnly(false);

@@ -27,6 +27,16 @@ class ShapesObject : public api::Shapes {
     return makeShape(m_host, m_doc, shapes[static_cast<std::size_t>(index - 1)]);
   }
 
+  api::ShapePtr ItemFromID(int id) override {
+    list();
+    DocumentModel& doc = m_host->document(m_doc);
+    const ShapeRecord* shape = doc.findShape(id);
+    if (!shape || shape->container != m_container || !within(doc, *shape)) {
+      fail(ErrorCode::NotFound, "there is no shape with ID " + std::to_string(id));
+    }
+    return makeShape(m_host, m_doc, id);
+  }
+
   api::ShapePtr ItemByName(const std::string& name) override {
     list();
     ShapeRecord* shape = m_host->document(m_doc).findByName(m_container, name, m_group);
@@ -35,6 +45,15 @@ class ShapesObject : public api::Shapes {
   }
 
  private:
+  // Whether the shape lies in the group these shapes are of, or anywhere for a page's shapes.
+  bool within(DocumentModel& doc, const ShapeRecord& shape) const {
+    if (m_group == 0) return true;
+    for (const ShapeRecord* up = &shape; up->parent; up = &doc.shape(up->parent)) {
+      if (up->parent == m_group) return true;
+    }
+    return false;
+  }
+
   const std::vector<int>& list() {
     DocumentModel& doc = m_host->document(m_doc);
     return m_group ? doc.shape(m_group).members : doc.container(m_container).shapes;

@@ -142,7 +142,7 @@ void ShapeObject::SetFormulas(const std::vector<api::SRC>& cells,
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const api::SRC& src = cells[i];
     if (src.section == api::section::Object && src.cell == api::cell::TheText) {
-      fail(ErrorCode::BadArgument, "TheText is read-only: set the shape's text instead");
+      fail(ErrorCode::BadArgument, "TheText is read-only: it shows the shape's text");
     }
     writes.emplace_back(cellAt(src), formula::toUniversal(formulas[i], locale));
   }

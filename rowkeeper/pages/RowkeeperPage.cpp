@@ -1,12 +1,12 @@
 #include "RowkeeperPage.h"
 
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "frame/Help.h"
+#include "frame/PagePicture.h"
 #include "frame/SystemFont.h"
 #include "frame/Twips.h"
 #include "frame/dvnInterface.h"
@@ -26,12 +26,9 @@ constexpr int kPanelWidth = 1935;
 constexpr int kPanelHeight = 3495;
 constexpr int kPanelBorder = 60;
 
-QPixmap drawn(const QString& name, const QSize& size) {
+void registerOnce() {
   static const bool registered = (registerRowkeeperResources(), true);
   static_cast<void>(registered);
-  QImageReader reader(":/rowkeeper/" + name);
-  reader.setScaledSize(size);
-  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace
@@ -72,7 +69,8 @@ RowkeeperPage::RowkeeperPage(frame::WizardState& state, const QString& name,
 
 void RowkeeperPage::showPicture(const QString& name) {
   if (!m_picture) return;
-  m_picture->setPixmap(drawn(name, m_picture->size()));
+  registerOnce();
+  frame::ShowPicture(m_picture, ":/rowkeeper/" + name);
   m_picture->setProperty("picture", name);
 }
 

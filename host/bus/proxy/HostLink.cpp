@@ -28,7 +28,7 @@ QString PeerAddress() {
 std::shared_ptr<HostLink> HostLink::Connect() {
   const QString address = PeerAddress();
   if (address.isEmpty()) return nullptr;
-  std::unique_ptr<Connection> connection = Connection::Open(address.toStdString());
+  std::unique_ptr<Connection> connection = Connection::Open(address.toStdString(), kCallTimeoutMs);
   if (!connection) return nullptr;
   return std::shared_ptr<HostLink>(new HostLink(std::move(connection)));
 }

@@ -1,13 +1,17 @@
 #include "host/bus/service/PeerServer.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
+#include "host/Limits.h"
 #include "host/bus/service/PeerSession.h"
 #include "host/bus/service/SocketDirectory.h"
 #include "host/bus/wire/BusError.h"
@@ -23,6 +27,18 @@ std::string ListenAddress(const QString& socketPath) {
   const std::string address = std::string("unix:path=") + path;
   dbus_free(path);
   return address;
+}
+
+// The user of the process at the other end of the socket, as the kernel tells it.
+std::optional<unsigned int> SocketUser(DBusConnection* raw) {
+  int fd = -1;
+  ucred credentials{};
+  socklen_t size = sizeof credentials;
+  if (!dbus_connection_get_socket(raw, &fd) ||
+      ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
+    return std::nullopt;
+  }
+  return credentials.uid;
 }
 
 }  // namespace
@@ -70,11 +86,24 @@ void PeerServer::NewConnection(DBusServer*, DBusConnection* raw, void* data) {
 }
 
 void PeerServer::accept(DBusConnection* raw) {
+  const std::optional<unsigned int> user = SocketUser(raw);
+  if (!user || m_connectionsOf[*user] >= limits::kConnectionsPerUser) {
+    dbus_connection_close(raw);
+    return;
+  }
   auto connection = std::make_unique<Connection>(raw);
   connection->acceptOwnUserOnly();
   auto* session = new PeerSession(m_app, std::move(connection), this);
+  ++m_connectionsOf[*user];
   connect(session, &PeerSession::served, this, &PeerServer::served);
   connect(session, &PeerSession::disconnected, session, &QObject::deleteLater);
+  connect(session, &QObject::destroyed, this, [this, u = *user] { forget(u); });
+  QTimer::singleShot(limits::kAuthenticationSeconds * 1000, session,
+                     &PeerSession::dropIfUnauthenticated);
+}
+
+void PeerServer::forget(unsigned int user) {
+  if (--m_connectionsOf[user] == 0) m_connectionsOf.erase(user);
 }
 
 }  // namespace dvn::bus

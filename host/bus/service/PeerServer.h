@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 
 #include "host/api/Handles.h"
 
@@ -13,7 +14,8 @@ namespace dvn::bus {
 class LoopBinding;
 
 // The host's private socket, served on the thread that owns it. Accepts connections of the
-// user's own processes only; each gets a PeerSession on the engine.
+// user's own processes only, up to limits::kConnectionsPerUser of each user; each gets a
+// PeerSession on the engine. A connection that does not authenticate in time is dropped.
 class PeerServer : public QObject {
   Q_OBJECT
 
@@ -30,12 +32,14 @@ class PeerServer : public QObject {
  private:
   static void NewConnection(DBusServer* server, DBusConnection* raw, void* data);
   void accept(DBusConnection* raw);
+  void forget(unsigned int user);
 
   api::ApplicationPtr m_app;
   QString m_socketPath;
   QString m_address;
   DBusServer* m_server = nullptr;
   std::unique_ptr<LoopBinding> m_loop;
+  std::unordered_map<unsigned int, int> m_connectionsOf;  // by the peer's user id
 };
 
 }  // namespace dvn::bus

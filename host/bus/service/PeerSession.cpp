@@ -19,6 +19,10 @@ PeerSession::~PeerSession() {
   m_registry.deleteEvents();
 }
 
+void PeerSession::dropIfUnauthenticated() {
+  if (!m_connection->isAuthenticated()) m_connection->close();
+}
+
 Message PeerSession::serve(const Message& call) {
   if (!admitted()) {
     m_connection->send(Message::ErrorTo(call, kAccessDenied, "The host serves its own user only"));

@@ -23,6 +23,9 @@ class PeerSession : public QObject {
               QObject* parent = nullptr);
   ~PeerSession() override;
 
+  // Ends a connection whose peer has not authenticated yet.
+  void dropIfUnauthenticated();
+
  signals:
   // A call of this peer was served: the host's documents may have changed.
   void served();

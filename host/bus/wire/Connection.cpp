@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <new>
 
+#include "host/Limits.h"
 #include "host/bus/Errors.h"
 #include "host/bus/wire/BusError.h"
 #include "host/bus/wire/LoopBinding.h"
@@ -36,11 +38,23 @@ Connection::~Connection() {
   dbus_connection_unref(m_raw);
 }
 
-std::unique_ptr<Connection> Connection::Open(const std::string& address) {
+std::unique_ptr<Connection> Connection::Open(const std::string& address, int timeoutMs) {
   InitThreads();
   BusError failure;
   DBusConnection* raw = dbus_connection_open_private(address.c_str(), &failure.error);
   if (!raw) return nullptr;
+  // The server drops a peer that takes long to authenticate, and libdbus would only do it on
+  // the first call: it is done now.
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!dbus_connection_get_is_authenticated(raw) && dbus_connection_get_is_connected(raw) &&
+         !deadline.hasExpired()) {
+    dbus_connection_read_write(raw, 10);
+  }
+  if (!dbus_connection_get_is_authenticated(raw)) {
+    dbus_connection_close(raw);
+    dbus_connection_unref(raw);
+    return nullptr;
+  }
   auto connection = std::make_unique<Connection>(raw);
   dbus_connection_unref(raw);
   return connection;
@@ -70,8 +84,14 @@ Message Connection::call(const Message& call, int timeoutMs) {
   return Message::Adopt(reply);
 }
 
+bool Connection::isAuthenticated() const {
+  return dbus_connection_get_is_authenticated(m_raw);
+}
+
 void Connection::send(const Message& message) {
   if (!dbus_connection_send(m_raw, message.get(), nullptr)) throw std::bad_alloc();
+  // What the peer does not read stays queued here.
+  if (dbus_connection_get_outgoing_size(m_raw) > limits::kQueuedBytesPerConnection) close();
 }
 
 void Connection::close() {

@@ -28,19 +28,22 @@ class Connection : public QObject {
   explicit Connection(DBusConnection* raw, QObject* parent = nullptr);
   // Closes the connection.
   ~Connection() override;
-  // Connects to a server's address; null when nothing serves there.
-  static std::unique_ptr<Connection> Open(const std::string& address);
+  // Connects to a server's address and authenticates; null when nothing serves there or it did
+  // not accept this process within `timeoutMs`.
+  static std::unique_ptr<Connection> Open(const std::string& address, int timeoutMs);
 
   void setHandler(Handler handler) { m_handler = std::move(handler); }
   // Authenticates peers of this process's user only.
   void acceptOwnUserOnly();
   bool peerIsOwnUser() const;
+  bool isAuthenticated() const;
 
   // Sends `call` and waits at most `timeoutMs` for its answer. Throws the HostError of an error
   // answer, or Disconnected when the peer is gone or did not answer in time; a peer that did
   // not answer in time is closed.
   Message call(const Message& call, int timeoutMs);
-  // Queues the message for sending and returns at once.
+  // Queues the message for sending and returns at once. A peer that lets more than
+  // limits::kQueuedBytesPerConnection wait for it is dropped.
   void send(const Message& message);
   void close();
 

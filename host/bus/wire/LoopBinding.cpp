@@ -1,14 +1,23 @@
 #include "host/bus/wire/LoopBinding.h"
 
+#include <poll.h>
+
 #include <QSocketNotifier>
 #include <QTimerEvent>
 #include <new>
+
+#include "host/Limits.h"
 
 namespace dvn::bus {
 namespace {
 
 LoopBinding* Self(void* data) {
   return static_cast<LoopBinding*>(data);
+}
+
+bool readable(int fd) {
+  pollfd entry{fd, POLLIN, 0};
+  return ::poll(&entry, 1, 0) == 1 && (entry.revents & POLLIN);
 }
 
 }  // namespace
@@ -78,9 +87,17 @@ void LoopBinding::ToggleWatch(DBusWatch* watch, void* data) {
 
 QSocketNotifier* LoopBinding::notifier(DBusWatch* watch, unsigned int flag) {
   const auto type = flag == DBUS_WATCH_READABLE ? QSocketNotifier::Read : QSocketNotifier::Write;
-  auto* notifier = new QSocketNotifier(dbus_watch_get_unix_fd(watch), type, this);
-  connect(notifier, &QSocketNotifier::activated, this,
-          [watch, flag] { dbus_watch_handle(watch, flag); });
+  const int fd = dbus_watch_get_unix_fd(watch);
+  auto* notifier = new QSocketNotifier(fd, type, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this, watch, flag, fd] {
+    dbus_watch_handle(watch, flag);
+    // A server takes one connection per call: it takes all that wait, up to the most it keeps.
+    for (int more = 0; m_server && more < limits::kConnectionsPerUser && m_watches.count(watch) &&
+                       dbus_watch_get_enabled(watch) && readable(fd);
+         ++more) {
+      dbus_watch_handle(watch, flag);
+    }
+  });
   return notifier;
 }
 

@@ -12,9 +12,13 @@
 #include "apps/dvnctl/Cli.h"
 #include "apps/dvnctl/Commands.h"
 #include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Constants.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/Pages.h"
 #include "host/api/Shape.h"
+#include "host/api/Shapes.h"
 #include "host/api/Window.h"
 #include "host/model/Engine.h"
 
@@ -124,7 +128,7 @@ TEST_F(DvnctlTest, EditsAreSavedAndReadBack) {
   // The shortest text that reads back to the same double.
   EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "0.3333333333333333\n");
   EXPECT_EQ(run({"--file", file, "set", name, "Width", "3 ft"}).code, 0);
-  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "36\n");
+  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "36 in.\n");
   EXPECT_EQ(run({"--file", file, "resize", name, "4", "0.5"}).code, 0);
   EXPECT_EQ(run({"--file", file, "get", name, "Height"}).out, "0.5\n");
   const auto listed = rows(run({"--file", file, "shapes"}).out);
@@ -177,6 +181,11 @@ TEST_F(DvnctlTest, TheFileChangesOnlyWhenACommandChangedTheDocument) {
 
 TEST_F(DvnctlTest, ExitCodesAndMessages) {
   const std::string file = drawing({{2, 1}});
+  const std::string broken = path("broken.dvg").string();
+  fs::copy_file(file, broken);
+  ASSERT_EQ(run({"--file", broken, "set", "Sheet.1", "Height", "1/0"}).code, 0);
+  const std::string folder = path("folder.dvg").string();
+  fs::create_directories(folder);
   struct Case {
     std::vector<std::string> arguments;
     int code;
@@ -185,9 +194,9 @@ TEST_F(DvnctlTest, ExitCodesAndMessages) {
   const std::vector<Case> cases{
       {{}, 2, "usage: dvnctl"},
       {{"--file"}, 2, "usage: dvnctl"},
-      {{"--file", file, "frobnicate"}, 2, "unknown command frobnicate"},
+      {{"--file", file, "frobnicate"}, 2, "unknown command \"frobnicate\""},
       {{"--file", file, "get", "Sheet.1"}, 2, "usage: dvnctl"},
-      {{"--file", file, "get", "Nobody", "Width"}, 2, "no shape Nobody"},
+      {{"--file", file, "get", "Nobody", "Width"}, 2, "no shape \"Nobody\""},
       {{"--file", file, "get", "#x", "Width"}, 2, "not a whole number"},
       {{"--file", file, "resize", "Sheet.1", "1", "tall"}, 2, "the height is not a number"},
       {{"--file", file, "format", "\"abc\"", "32", "0.00"}, 2, "dvnctl: "},
@@ -197,6 +206,9 @@ TEST_F(DvnctlTest, ExitCodesAndMessages) {
       {{"--file", path("missing.dvg").string(), "shapes"}, 2, "missing.dvg"},
       {{"--file", file, "render", path("no/such/folder/out.svg").string()}, 1, "cannot write"},
       {{"shapes"}, 1, "dvnctl: no Drawvane host is running"},
+      {{"--file", folder, "shapes"}, 2, "not a regular file"},
+      {{"--file", file, "save", path("as-stencil.dvs").string()}, 2, "ends in .dvg"},
+      {{"--file", broken, "get", "Sheet.1", "Height"}, 1, "#DIV/0!"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run(c.arguments);
@@ -207,6 +219,41 @@ TEST_F(DvnctlTest, ExitCodesAndMessages) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("render OUT.svg [--page N]"), std::string::npos);
+  EXPECT_NE(help.out.find("exit status: 0 done; 1 the host"), std::string::npos);
+  const Outcome version = run({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("dvnctl ", 0), 0u) << version.out;
+}
+
+TEST_F(DvnctlTest, ValuesPrintWithTheirUnitAndDocumentTextEscaped) {
+  const std::string file = drawing({{2, 1}});
+  {
+    api::ApplicationPtr app = model::CreateApplication();
+    api::ShapePtr shape = app->Documents()->Open(file)->Pages()->Item(1)->Shapes()->Item(1);
+    shape->SetName("Red\x1b[31m");
+    shape->AddNamedRow(api::section::Prop, "Note", 0);
+    shape->Cells("Prop.Note")->SetFormula("\"a\tb\xc2\x9b\"");
+    app->ActiveDocument()->Save();
+  }
+  const std::string name = "Red\x1b[31m";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"shapes"}, "1\tRed\\x1b[31m\tshape\t-\n"},
+      {{"get", name, "Prop.Note"}, "a\\tb\\u009b\n"},
+      {{"formula", name, "Prop.Note"}, "\"a\\tb\\u009b\"\n"},
+      {{"get", name, "Width"}, "2\n"},
+  };
+  for (const auto& [words, expected] : cases) {
+    std::vector<std::string> arguments{"--file", file};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    EXPECT_EQ(run(arguments).out, expected) << words.front();
+  }
+  ASSERT_EQ(run({"--file", file, "set", name, "Angle", "30 deg"}).code, 0);
+  EXPECT_EQ(run({"--file", file, "get", name, "Angle"}).out, "30 deg\n");
+  ASSERT_EQ(run({"--file", file, "set", name, "Width", "2 in."}).code, 0);
+  const std::string width = run({"--file", file, "get", name, "Width"}).out;
+  EXPECT_EQ(width, "2 in.\n");
+  // What get prints is taken back as a length.
+  EXPECT_EQ(run({"--file", file, "resize", name, width.substr(0, width.size() - 1), "1"}).code, 0);
 }
 
 TEST_F(DvnctlTest, GuardedCellsNeedForce) {

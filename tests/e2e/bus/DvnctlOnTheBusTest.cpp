@@ -27,8 +27,11 @@ struct Outcome {
   QString err;
 };
 
-Outcome Dvnctl(const QStringList& arguments) {
+Outcome Dvnctl(const QStringList& arguments, const QString& folder = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setWorkingDirectory(folder);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(DVN_DVNCTL_PROGRAM), arguments);
   process.waitForFinished(10000);
   return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -57,7 +60,39 @@ TEST(DvnctlOnTheBusTest, ListsTheShapesOfTheHostsDrawing) {
 TEST(DvnctlOnTheBusTest, SaysSoWhenNoHostRuns) {
   const Outcome run = Dvnctl({QStringLiteral("documents")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_FALSE(run.err.isEmpty());
+  EXPECT_TRUE(run.err.contains(QStringLiteral("no Drawvane host is running")))
+      << run.err.toStdString();
+
+  QProcessEnvironment noBus = QProcessEnvironment::systemEnvironment();
+  noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent"));
+  const Outcome busless = Dvnctl({QStringLiteral("documents")}, {}, noBus);
+  EXPECT_EQ(busless.exitCode, 1);
+  EXPECT_TRUE(busless.err.contains(QStringLiteral("no session bus"))) << busless.err.toStdString();
+}
+
+TEST(DvnctlOnTheBusTest, RelativePathsAreTheCallersForEveryCommand) {
+  HostProgram host({QStringLiteral("--headless")});
+  ASSERT_TRUE(HostProgram::AttachWhenServing());
+  QTemporaryDir caller;
+  ASSERT_TRUE(QFile::copy(kSample, caller.filePath(QStringLiteral("copy.dvg"))));
+  const QStringList commands[] = {{QStringLiteral("open"), QStringLiteral("copy.dvg")},
+                                  {QStringLiteral("save"), QStringLiteral("saved.dvg")},
+                                  {QStringLiteral("render"), QStringLiteral("saved.svg")}};
+  for (const QStringList& command : commands) {
+    const Outcome run = Dvnctl(command, caller.path());
+    EXPECT_EQ(run.exitCode, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(caller.filePath(QStringLiteral("saved.dvg"))));
+  EXPECT_TRUE(QFile::exists(caller.filePath(QStringLiteral("saved.svg"))));
+
+  // An add-on works on the host's drawing: it cannot be started on a file.
+  const Outcome launched = Dvnctl({QStringLiteral("--file"), QStringLiteral("copy.dvg"),
+                                   QStringLiteral("launch"), QStringLiteral("stackwell")},
+                                  caller.path());
+  EXPECT_EQ(launched.exitCode, 2);
+  EXPECT_TRUE(launched.err.contains(QStringLiteral("takes no --file")))
+      << launched.err.toStdString();
 }
 
 // An add-on on the PATH that writes down the switches it was started with.

@@ -111,7 +111,7 @@ done
 built stack-build 4 Prop.Spacing 0.1
 built stack-demo 4 Prop.Spacing 0.1
 built stack-refusals 3 Prop.Spacing 0
-built extend-build 3 Prop.Left_Spacing 0.05
+built extend-build 3 Prop.Left_Spacing "0.05 in."
 stretched_stack
 stretched_extend
 

@@ -81,6 +81,26 @@ TEST_F(ProxyTest, OneShapeKeepsOneKeyHoweverItIsReached) {
   EXPECT_NE(second->Key(), first->Key());
 }
 
+TEST_F(ProxyTest, AShapeIsFoundByNameOrIdInOneCallInsideGroupsToo) {
+  for (const api::ApplicationPtr& app : {local, remote}) {
+    const api::PagePtr page = SamplePage(*app);
+    const api::ShapePtr member = page->DrawRectangle(0, 0, 1, 1);
+    const api::ShapePtr outside = page->DrawRectangle(2, 0, 3, 1);
+    const api::WindowPtr window = app->ActiveWindow();
+    window->DeselectAll();
+    window->Select(member, api::kSelectAdd);
+    window->Group();
+    const api::ShapePtr group = window->Selection()->Item(1);
+    const api::ShapesPtr shapes = page->Shapes();
+
+    EXPECT_EQ(shapes->ItemByName(member->Name())->Key(), member->Key());
+    EXPECT_EQ(shapes->ItemFromID(member->ID())->Key(), member->Key());
+    EXPECT_EQ(group->Shapes()->ItemFromID(member->ID())->Key(), member->Key());
+    EXPECT_THROW(group->Shapes()->ItemFromID(outside->ID()), HostError);
+    EXPECT_THROW(shapes->ItemFromID(100000), HostError);
+  }
+}
+
 TEST_F(ProxyTest, ADrawnShapeIsTheOneOnThePage) {
   const api::PagePtr page = SamplePage(*remote);
   const api::ShapePtr drawn = page->DrawRectangle(1, 1, 3, 2);

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <cstdio>
 
@@ -18,6 +19,7 @@
 #include "host/api/Events.h"
 #include "host/bus/proxy/BusLocator.h"
 #include "host/bus/service/BusHost.h"
+#include "host/bus/service/SocketDirectory.h"
 #include "host/model/Engine.h"
 
 namespace dvn::bus::test {
@@ -135,6 +137,13 @@ void Child::resume() {
 
 HostProcess::HostProcess(const QStringList& files)
     : m_child(QStringList{QStringLiteral("--serve")} + files) {}
+
+std::string HostProcess::socketAddress() const {
+  QString error;
+  return "unix:path=" + QDir(SocketDirectory(error))
+                            .filePath(QStringLiteral("host-%1").arg(m_child.pid()))
+                            .toStdString();
+}
 
 api::ApplicationPtr HostProcess::attach() {
   EXPECT_TRUE(m_child.waitForLine("serving")) << "the host did not start serving";

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "host/api/Handles.h"
 
@@ -33,6 +34,7 @@ class Child {
   // Stops the child where it stands, as a host that hangs.
   void pause();
   void resume();
+  qint64 pid() const { return m_process.processId(); }
 
  private:
   QProcess m_process;
@@ -46,6 +48,8 @@ class HostProcess {
   void kill() { m_child.kill(); }
   void pause() { m_child.pause(); }
   void resume() { m_child.resume(); }
+  // The address of its private socket.
+  std::string socketAddress() const;
 
  private:
   Child m_child;

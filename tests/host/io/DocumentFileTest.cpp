@@ -252,14 +252,17 @@ TEST(DocumentFile, OnlyRegularFilesAreOpened) {
   std::filesystem::remove(fifo);
 }
 
-TEST(DocumentFile, UnreadablePlacesAreSystemErrors) {
-  const std::string places[] = {"/nonexistent/folder/x.dvg", testing::TempDir()};
-  for (const std::string& place : places) {
+TEST(DocumentFile, UnreadablePlacesAreRefusedByWhatTheyAre) {
+  // A place the system cannot open is its error; a folder is no document at all.
+  const std::pair<std::string, FileError::Kind> places[] = {
+      {"/nonexistent/folder/x.dvg", FileError::Kind::System},
+      {testing::TempDir(), FileError::Kind::Refused}};
+  for (const auto& [place, kind] : places) {
     try {
       readDocumentData(place);
       ADD_FAILURE() << "read " << place;
     } catch (const FileError& error) {
-      EXPECT_EQ(error.kind(), FileError::Kind::System);
+      EXPECT_EQ(error.kind(), kind);
       EXPECT_NE(std::string(error.what()).find("cannot read " + place), std::string::npos);
     }
   }

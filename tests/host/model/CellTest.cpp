@@ -310,6 +310,18 @@ TEST_F(LocalisedCells, FormulasAreWrittenAndReadInTheUsersSyntax) {
   EXPECT_EQ(formula(shape, "LocPinX"), "Width*0,5");
 }
 
+TEST_F(LocalisedCells, ARefusedFormulaIsQuotedAsTyped) {
+  auto shape = rect(0, 0, 2, 1);
+  try {
+    shape->Cells("Width")->SetFormula("IF(1>0,1.5,2)");
+    ADD_FAILURE() << "the formula was taken";
+  } catch (const api::HostError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"IF(1>0,1.5,2)\""), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(formula(shape, "Width"), "2");
+}
+
 TEST_F(LocalisedCells, FormatResultReadsAndShowsTheUsersDecimalSymbol) {
   EXPECT_EQ(app->FormatResult("2,5", api::units::Number, api::units::Number, "0.00"), "2,50");
 }

@@ -244,6 +244,19 @@ TEST_F(DocumentFiles, AFailedSaveSaysWhyAndKeepsTheDocumentAsItWas) {
   EXPECT_EQ(doc->FullName(), "");
 }
 
+TEST_F(DocumentFiles, ASaveUnderAnotherKindsExtensionIsRefused) {
+  const api::DocumentPtr stencil = app->Documents()->Add("Shapes.dvs");
+  const std::vector<std::pair<api::DocumentPtr, std::string>> refused = {
+      {doc, "drawing.dvs"}, {doc, "drawing.conf"}, {stencil, "stencil.dvg"}};
+  for (const auto& [document, name] : refused) {
+    EXPECT_HOST_ERROR(ErrorCode::BadArgument, document->SaveAs((folder / name).string()));
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+  EXPECT_EQ(doc->FullName(), "");
+  doc->SaveAs((folder / "drawing.DVG").string());
+  EXPECT_TRUE(fs::exists(folder / "drawing.DVG"));
+}
+
 TEST_F(DocumentFiles, AnOpenedMasterCopyIsStoredByItsClose) {
   auto master = AddMaster(*doc, "Box");
   auto original = master->Shapes()->Item(1);

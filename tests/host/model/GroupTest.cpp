@@ -65,6 +65,34 @@ TEST_F(Groups, RotatedAndOffCentreMembersCountWithTheirTurnedCorners) {
   EXPECT_DOUBLE_EQ(value(pinned, "PinX"), 2);
 }
 
+TEST_F(Groups, TurnedMembersStretchAlongTheirOwnAxes) {
+  struct Case {
+    const char* angle;
+    double widthAfter;  // the member's own width and height once the group is 2x wide, 3x high
+    double heightAfter;
+  };
+  // A quarter turn lays the member's width along the group's height; other angles keep the size.
+  const Case cases[] = {{"0 deg", 1, 6},     {"180 deg", 1, 6},   {"90 deg", 1.5, 4},
+                        {"-90 deg", 1.5, 4}, {"270 deg", 1.5, 4}, {"450 deg", 1.5, 4},
+                        {"30 deg", 0.5, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    auto a = rect(0, 0, 0.5, 2);
+    auto b = rect(3, 0, 3.5, 2);
+    set(a, "Angle", c.angle);
+    set(b, "Angle", c.angle);
+    auto g = groupOf({a, b});
+    const double width = value(g, "Width");
+    const double height = value(g, "Height");
+    const double pinX = value(b, "PinX");
+    g->ResizeAsUser(2 * width, 3 * height);
+    EXPECT_NEAR(value(a, "Width"), c.widthAfter, 1e-9);
+    EXPECT_NEAR(value(a, "Height"), c.heightAfter, 1e-9);
+    EXPECT_NEAR(value(b, "PinX"), 2 * pinX, 1e-9);
+    g->Delete();
+  }
+}
+
 TEST_F(Groups, GuardedMemberCellsKeepTheirFormulas) {
   auto a = rect(0, 0, 1, 1);
   auto b = rect(2, 0, 3, 1);

@@ -144,10 +144,10 @@ TEST_F(RowkeeperTest, AFailedWriteIsReportedAndStopsTheApply) {
   CPropertyDef* bad = NewProperty(state, "Bad", {"Desk"});
   bad->PropType = proptype::Currency;
   bad->setValue(PropertyValue::Text("CY(1,"));
-  NewProperty(state, "Later", {"Desk"});
+  NewProperty(state, "Later", {"Chair"});
   EXPECT_FALSE(apply());
   EXPECT_EQ(messages(), QStringList({Text(236)}));
-  EXPECT_FALSE(RowsOf(state.WorkDocument).at("Desk").count("Later"));
+  EXPECT_FALSE(RowsOf(state.WorkDocument).at("Chair").count("Later")) << "masters after it";
 }
 
 }  // namespace

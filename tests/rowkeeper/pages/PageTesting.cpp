@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -102,10 +103,10 @@ QString PageTest::picture(QWidget& page) {
   return image ? image->property("picture").toString() : QString();
 }
 
-QString PageTest::sampleCopy(bool open) {
-  const QString path = folder->filePath("shapes.dvs");
+QString PageTest::sampleCopy(bool open, const QString& sample) {
+  const QString path = folder->filePath("shapes." + QFileInfo(sample).suffix());
   QFile::remove(path);
-  EXPECT_TRUE(QFile::copy(DVN_SAMPLE_STENCIL, path));
+  EXPECT_TRUE(QFile::copy(sample, path));
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   if (open) app->Documents()->Open(path.toStdString());
   return path;

@@ -53,8 +53,9 @@ class PageTest : public ::testing::Test {
 
   // A new in-process host with nothing open, found by the program from now on.
   void freshHost();
-  // A copy of the sample stencil in the test's folder, opened in the host when `open`.
-  QString sampleCopy(bool open);
+  // A copy of the sample stencil (or of `sample`) in the test's folder, opened in the host when
+  // `open`.
+  QString sampleCopy(bool open, const QString& sample = DVN_SAMPLE_STENCIL);
   // The folder of the user's settings.
   QString settingsFolder() const;
 

@@ -86,6 +86,12 @@ void PageDriver::expect(const QString& pageName, Action action) {
 void PageDriver::poll() {
   QWidget* page = QApplication::activeModalWidget();
   if (!page || !page->isVisible() || page->property("driven").toBool()) return;
+  // A user acts on a page once its window is active; before, focus moves without focus events
+  // and a box left is never told so.
+  if (QApplication::activeWindow() != page) {
+    QApplication::setActiveWindow(page);
+    return;
+  }
   page->setProperty("driven", true);
   if (m_steps.empty() || m_steps.front().page != page->objectName()) {
     m_unexpected << page->objectName();
