@@ -58,4 +58,6 @@ endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help ${PROJECT_SOURCE_DIR}/resources/samples
         DESTINATION ${DVN_DATA_INSTALL_DIR})
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/scripting/stretch-stack.sh
+        DESTINATION ${DVN_DATA_INSTALL_DIR}/examples)
 install(FILES ${DVN_PACKAGING_DIR}/mime/drawvane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -19,6 +19,7 @@
 #include "host/api/Window.h"
 #include "stackwell/BuildControl.h"
 #include "stackwell/ExtendBuild.h"
+#include "stackwell/SpacingUse.h"
 #include "stackwell/StackwellState.h"
 #include "stackwell/Texts.h"
 
@@ -37,16 +38,18 @@ void AssignPieces(ExtendBuild& build) {
   if (state.ExtendShapeType == 1) build.secondEnd = state.ThirdPiece;
 }
 
-// Tries both spacing texts as the first end's width formula, then puts the formula back.
+// Tries the spacing texts the shape uses as the first end's width formula, then puts the
+// formula back.
 bool ValidateOffsets(ExtendBuild& build) {
+  const StackwellState& state = build.state;
   api::CellPtr width;
   std::optional<std::string> remembered;
   try {
     build.window->Select(build.firstEnd, api::kSelectAdd);
     width = build.window->Selection()->Item(1)->Cells("Width");
     remembered = width->Formula();
-    width->SetFormula(build.state.Offset1Text.toStdString());
-    width->SetFormula(build.state.Offset2Text.toStdString());
+    if (UsesFirstSpacing(state)) width->SetFormula(state.Offset1Text.toStdString());
+    if (UsesSecondSpacing(state)) width->SetFormula(state.Offset2Text.toStdString());
     width->SetFormula(*remembered);
     return true;
   } catch (const api::HostError&) {

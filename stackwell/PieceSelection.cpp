@@ -3,6 +3,7 @@
 #include "frame/dvnreg.h"
 #include "host/api/Application.h"
 #include "host/api/HostError.h"
+#include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
 #include "stackwell/Texts.h"
@@ -38,6 +39,11 @@ QString firstFailure(PiecePage page, const StackwellState& state, PieceCheck& ch
   check.shape = check.selection->Item(1);
   failing = Text(118);
   if (check.shape->OneD()) return failing;
+  // Pieces of two drawings or pages cannot be grouped into one shape.
+  failing = Text(246);
+  const api::PagePtr shown = window->Page();
+  check.page = shown ? shown->Key() : 0;
+  if (page != PiecePage::First && check.page != state.FirstPiecePage) return failing;
   failing = takenMessage(state);
   if (page != PiecePage::First && samePiece(state.FirstPiece, check.shape)) return failing;
   failing = LoadedTexts().stretchableTaken;
@@ -77,6 +83,7 @@ std::int16_t RecordPiece(PiecePage page, const PieceCheck& check, StackwellState
     case PiecePage::First:
       if (state.ShapeKind == 1) {
         state.FirstPiece = check.shape;
+        state.FirstPiecePage = check.page;
         return kEventNextPiece;
       }
       state.StackSelection = check.selection;

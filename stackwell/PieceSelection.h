@@ -15,7 +15,8 @@ struct PieceCheck {
   bool hostAvailable = true;
   QString message;  // empty when the selection is accepted
   api::SelectionPtr selection;
-  api::ShapePtr shape;  // the first selected shape
+  api::ShapePtr shape;     // the first selected shape
+  std::uint64_t page = 0;  // the key of the page it lies on
 };
 
 // Runs the page's checks in order on the current selection of the host; the first that fails

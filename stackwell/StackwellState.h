@@ -27,6 +27,7 @@ struct StackwellState {
 
   api::SelectionPtr StackSelection;
   api::ShapePtr FirstPiece;
+  std::uint64_t FirstPiecePage = 0;  // the key of the page the first piece lies on
   api::ShapePtr SecondPiece;
   api::ShapePtr ThirdPiece;
 };

@@ -127,6 +127,9 @@ const std::map<int, const char*>& table() {
        "Circular calculation for refreshing the height either through custom properties or "
        "resizing."},
       {245, "Please enter a number less than 1000."},
+      {246,
+       "The pieces must lie in one drawing, on one page.  Please select a shape on the page of "
+       "the first piece."},
   };
   return texts;
 }

@@ -11,6 +11,7 @@
 #include "stackwell/BoxFocus.h"
 #include "stackwell/NumberBoxes.h"
 #include "stackwell/PagePicture.h"
+#include "stackwell/SpacingUse.h"
 #include "stackwell/StackwellPages.h"
 #include "stackwell/Texts.h"
 
@@ -134,8 +135,8 @@ void frmExtendConfig::showCombination() {
   const bool vertical = m_state.ExtendAlignment != 0;
   m_pictures[(vertical ? 2 : 0) + (three ? 1 : 0)]->show();
   m_description->setText(three ? m_three : vertical ? m_twoVertical : m_twoHorizontal);
-  m_offset1->setEnabled(three || vertical);
-  m_offset2->setEnabled(three || !vertical);
+  m_offset1->setEnabled(UsesFirstSpacing(m_state));
+  m_offset2->setEnabled(UsesSecondSpacing(m_state));
 }
 
 void frmExtendConfig::storeOffset1() {
@@ -150,8 +151,9 @@ void frmExtendConfig::cmdNextClick() {
   // Enter presses Next without taking the focus from a box: that box is left all the same.
   if (m_offset1->hasFocus()) storeOffset1();
   if (m_offset2->hasFocus()) storeOffset2();
+  // A disabled box's text is no part of the shape: it is kept, not tested.
   for (auto* box : {m_offset1, m_offset2}) {
-    if (SpacingTooLarge(box->text())) {
+    if (box->isEnabled() && SpacingTooLarge(box->text())) {
       ShowPageMessage(Text(245));
       box->setFocus(Qt::OtherFocusReason);
       return;

@@ -161,6 +161,7 @@ class DocumentModel::Loader : public io::DocumentVisitor {
       refuse(header.offset, "a second shape with the ID " + std::to_string(header.id));
     }
     if (header.name.empty()) refuse(header.offset, "a shape without a name");
+    if (!isUtf8(header.name)) refuse(header.offset, "a shape name that is not UTF-8 text");
     Container& place = m_doc->container(m_container);
     if (!place.names.insert(header.name, header.id)) {
       refuse(header.offset, "a second shape named \"" + std::string(header.name) +

@@ -186,6 +186,7 @@ void DocumentModel::setName(int id, std::string_view name) {
   ShapeRecord& record = shape(id);
   std::string newName = name.empty() ? defaultName(id) : std::string(name);
   if (newName == record.name) return;
+  if (!isUtf8(newName)) fail(ErrorCode::BadArgument, "a shape's name must be UTF-8 text");
   checkNameFree(record, newName);
   std::string oldName = record.name;
   indexName(record, newName);

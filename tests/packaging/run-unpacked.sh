@@ -24,6 +24,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
   fail "the unpacked host does not serve the sample: $(tail -3 "$work/host.log")"
 [ "$("$bin/dvnctl" get Bar Width 2>&1)" = "$("$bin/dvnctl" --file "$data/samples/sample.dvg" get Bar Width 2>&1)" ] ||
   fail "dvnctl reads another Bar width from the host than from the packaged sample"
+gdbus introspect --session --dest org.drawvane.Drawvane --object-path /org/drawvane/Drawvane/documents |
+  grep -q 'node 1' || fail "the unpacked host does not serve its objects to scripts"
+[ -x "$data/examples/stretch-stack.sh" ] || fail "no example script"
 for book in "$help_sources"/*/; do
   page="$data/help/$(basename "$book")/index.html"
   grep -qi "<html" "$page" 2>/dev/null || fail "no help page $page"

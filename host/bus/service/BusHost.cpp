@@ -6,6 +6,7 @@
 
 #include "HostInterface.h"
 #include "host/bus/Names.h"
+#include "host/bus/script/ScriptBus.h"
 #include "host/bus/service/HostObject.h"
 #include "host/bus/service/PeerServer.h"
 
@@ -50,6 +51,9 @@ BusHost::Start BusHost::start(QString& error) {
   bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
               QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
               SIGNAL(busLost()));
+  m_scripts = new ScriptBus(m_app, this);
+  connect(m_scripts, &ScriptBus::served, this, &BusHost::served);
+  if (!m_scripts->start(error)) return Start::Failed;
   return Start::Serving;
 }
 

@@ -10,6 +10,7 @@ namespace dvn::bus {
 
 class HostObject;
 class PeerServer;
+class ScriptBus;
 
 // Serves an application on the session bus: the well-known name to be found by, and a private
 // socket for the calls. Releases both when destroyed.
@@ -36,6 +37,7 @@ class BusHost : public QObject {
   api::ApplicationPtr m_app;
   PeerServer* m_server = nullptr;
   HostObject* m_object = nullptr;
+  ScriptBus* m_scripts = nullptr;  // the object tree for scripts
   bool m_ownsName = false;
 };
 

@@ -44,6 +44,19 @@ TEST_P(ExtendOffsetTest, RefusedSpacingStopsBeforeAnythingIsGrouped) {
 INSTANTIATE_TEST_SUITE_P(Texts, ExtendOffsetTest,
                          ::testing::Values(std::pair{"abc", "0 in."}, std::pair{"0 in.", "abc"}));
 
+// A two-piece shape uses one spacing: the other box's text, left from a three-piece choice,
+// is not tried.
+TEST_F(ExtendTest, TheSpacingATwoPieceShapeDoesNotUseIsNotTried) {
+  for (const ExtendKind kind : {ExtendKind{false, false}, ExtendKind{false, true}}) {
+    SCOPED_TRACE(kind.vertical ? "vertical" : "horizontal");
+    const Pieces pieces = drawPieces(kind);
+    choose(kind, pieces, kind.vertical ? "0 in." : "abc", kind.vertical ? "abc" : "0 in.");
+    EXPECT_TRUE(buildExtendable());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(testing::TopShape(page)->IsGroup());
+  }
+}
+
 enum class Role { FirstEnd, Stretchable, SecondEnd };
 
 struct GuardedCase {

@@ -91,15 +91,16 @@ TEST_F(ExtendConfigTest, NextTestsTheLeadingNumberOfBothBoxes) {
   }
 }
 
-TEST_F(ExtendConfigTest, ADisabledBoxIsTestedToo) {
+TEST_F(ExtendConfigTest, ADisabledBoxIsKeptButNotTested) {
   state.Offset1Text = "2000";  // the first box is disabled on a horizontal two-piece shape
   frmExtendConfig page(state);
   showActive(page);
   ASSERT_FALSE(child<QLineEdit>(page, "txtOffset1")->isEnabled());
   click(page, "cmdNext");
-  EXPECT_EQ(messages->texts(), QStringList{"Please enter a number less than 1000."});
-  EXPECT_TRUE(page.isVisible());
-  page.close();
+  EXPECT_TRUE(messages->texts().isEmpty());
+  EXPECT_FALSE(page.isVisible());
+  EXPECT_EQ(state.wizard.CurrentEvent, 2);
+  EXPECT_EQ(state.Offset1Text, "2000");
 }
 
 TEST_F(ExtendConfigTest, LeavingABoxStoresItsTextAndTheChoicesSurviveAVisit) {

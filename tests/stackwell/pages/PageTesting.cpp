@@ -14,6 +14,7 @@ Messages::Messages() {
   frame::MessageBox::setInterceptor(
       [this](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
         m_texts << request.text;
+        m_flags << request.flags;
         if (m_answers.empty()) return frame::kAnswerOk;
         const auto answer = m_answers.front();
         m_answers.pop_front();

@@ -22,10 +22,15 @@ class Messages {
   ~Messages();
   void answerNext(std::int16_t answer) { m_answers.push_back(answer); }
   const QStringList& texts() const { return m_texts; }
-  void clear() { m_texts.clear(); }
+  const QList<int>& flags() const { return m_flags; }
+  void clear() {
+    m_texts.clear();
+    m_flags.clear();
+  }
 
  private:
   QStringList m_texts;
+  QList<int> m_flags;
   std::deque<std::int16_t> m_answers;
 };
 

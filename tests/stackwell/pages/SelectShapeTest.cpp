@@ -7,7 +7,9 @@
 #include "frame/dvnInterface.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
+#include "host/api/Documents.h"
 #include "host/api/Events.h"
+#include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
 #include "stackwell/frmSelectShape1.h"
@@ -54,6 +56,7 @@ class SelectShapeTest : public HostPageTest {
     state.ExtendAlignment = vertical;
     state.ExtendShapeType = threePieces;
     state.FirstPiece = shape("Right");
+    state.FirstPiecePage = app->ActivePage()->Key();
     state.SecondPiece = shape("Middle");
   }
 };
@@ -91,6 +94,30 @@ TEST_F(SelectShapeTest, EveryPageRefusesABadSelectionAndStaysOpen) {
     EXPECT_EQ(std::make_tuple(state.FirstPiece, state.SecondPiece, state.ThirdPiece), recorded);
     page->close();
     EXPECT_EQ(state.wizard.CurrentEvent, 1);
+  }
+}
+
+TEST_F(SelectShapeTest, PiecesOfAnotherDrawingAreRefused) {
+  extendable(0, 1);
+  const std::uint64_t stretchable = state.SecondPiece->Key();
+  const api::ShapePtr elsewhere =
+      app->Documents()->Add("")->Pages()->Item(1)->DrawRectangle(1, 1, 2, 2);
+  for (int number : {2, 3}) {
+    SCOPED_TRACE(number);
+    auto page = openPage(number, state);
+    showActive(*page);
+    app->ActiveWindow()->DeselectAll();
+    app->ActiveWindow()->Select(elsewhere, api::kSelectAdd);
+    messages->clear();
+    confirm(*page);
+    EXPECT_EQ(messages->texts(), QStringList{"The pieces must lie in one drawing, on one page.  "
+                                             "Please select a shape on the page of the first "
+                                             "piece."});
+    EXPECT_EQ(messages->flags(), QList<int>{4144});
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(state.SecondPiece->Key(), stretchable);
+    EXPECT_FALSE(state.ThirdPiece);
+    page->close();
   }
 }
 
