@@ -31,11 +31,12 @@ fuzz-build: deps
 fuzz: fuzz-build
 	bash fuzz/run $(FUZZ) $(FUZZ_SECONDS)
 
-# The engine libraries and their tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every library, program and test under AddressSanitizer and UndefinedBehaviorSanitizer: the
+# engine, the bus, the frame, the wizards and the whole programs.
 test-asan: deps
-	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DDVN_SANITIZE=ON -DDVN_ENGINE_ONLY=ON
+	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DDVN_SANITIZE=ON -DDVN_ENGINE_ONLY=OFF
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	bash bench/peers/install

@@ -113,6 +113,7 @@ void frmAddProp::showValue(const CPropertyDef& def) {
 // The amount as a number and its currency chosen, so that OK writes the same formula back.
 void frmAddProp::showCurrencyValue(const CPropertyDef& def) {
   const QString stored = def.Value().toText();
+  m_cmbCurrency->setCurrentIndex(0);
   if (stored.isEmpty()) {
     m_txtValue->setText("0");
     return;

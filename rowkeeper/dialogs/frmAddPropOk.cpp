@@ -128,7 +128,10 @@ void frmAddProp::okEditMode() {
 }
 
 void frmAddProp::FillDefinition(CPropertyDef& def) const {
-  def.PropType = static_cast<std::int16_t>(m_cmbType->currentIndex());
+  // A type code the lists do not have (read from a document) stays as it was.
+  if (m_cmbType->currentIndex() >= 0) {
+    def.PropType = static_cast<std::int16_t>(m_cmbType->currentIndex());
+  }
   const QString value = valueToStore();
   if (value != def.Value().toText()) def.setValue(PropertyValue::Text(value));
   def.Label = m_cmbName->currentText();
@@ -142,7 +145,7 @@ void frmAddProp::FillDefinition(CPropertyDef& def) const {
 
 // A currency value the user did not touch keeps its stored formula.
 QString frmAddProp::valueToStore() const {
-  if (m_cmbType->currentIndex() != proptype::Currency) return m_txtValue->text();
+  if (m_iPropType != proptype::Currency) return m_txtValue->text();
   const bool storedCurrency = m_cPropDef && m_cPropDef->PropType == proptype::Currency;
   if (storedCurrency && !bDirtyValue && !m_currencyChanged && !m_cPropDef->Value().isEmpty()) {
     return m_cPropDef->Value().toText();

@@ -1,9 +1,9 @@
 #include "rowkeeper/formats/CurrencyFormula.h"
 
 #include <QRegularExpression>
+#include <exception>
 
 #include "host/api/Application.h"
-#include "host/api/HostError.h"
 #include "rowkeeper/formats/FormatTables.h"
 #include "rowkeeper/formats/ValueText.h"
 
@@ -45,7 +45,7 @@ QString FormatCurrencyValue(const api::ApplicationPtr& app, const QString& store
   try {
     return QString::fromStdString(app->FormatResult(stored.toStdString(), units::Currency,
                                                     units::Currency, used.toStdString()));
-  } catch (const api::HostError&) {
+  } catch (const std::exception&) {  // HostError, or a link to the host that broke
     return stored;
   }
 }

@@ -1,7 +1,8 @@
 #include "rowkeeper/formats/Sample.h"
 
+#include <exception>
+
 #include "host/api/Application.h"
-#include "host/api/HostError.h"
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/formats/CurrencyFormula.h"
 #include "rowkeeper/formats/FormatTables.h"
@@ -18,7 +19,7 @@ std::optional<QString> formatted(const api::ApplicationPtr& app, const QString& 
   try {
     return QString::fromStdString(
         app->FormatResult(value.toStdString(), units, units, format.toStdString()));
-  } catch (const api::HostError&) {
+  } catch (const std::exception&) {  // HostError, or a link to the host that broke
     return std::nullopt;
   }
 }

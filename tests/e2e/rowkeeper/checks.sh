@@ -53,3 +53,22 @@ expect_dialog_edits() {
     passed=$((passed + 1))
   fi
 }
+
+# expect_lamp_rows NAME FILE: the sample's rows and Lamp's five new ones, values in their units.
+expect_lamp_rows() {
+  local name=$1 file=$2 actual expected
+  actual=$(all_props "$file" | sort) || { fail "$name" "dvnctl cannot read $file"; return; }
+  expected=$({
+    all_props "$sample"
+    printf 'Lamp\tLamp_height\tLamp height\t2\t0.00 u\t12 mm\n'
+    printf 'Lamp\tBought\tBought\t5\tMMMM d, yyyy\t"3/4/97"\n'
+    printf 'Lamp\tPrice_tag\tPrice tag\t7\t@\tCY(9.5,"GBP")\n'
+    printf 'Lamp\tDimmable\tDimmable\t3\t\t0\n'
+    printf "Lamp\\tBurn_time\\tBurn time\\t6\\t[h] 'eh.'\\t2 eh\\n"
+  } | sort)
+  if ! diff <(echo "$expected") <(echo "$actual") >"$work/$name.diff"; then
+    fail "$name" "rows differ (expected < > saved): $(head -12 "$work/$name.diff")"
+  else
+    passed=$((passed + 1))
+  fi
+}

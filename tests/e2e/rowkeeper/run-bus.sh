@@ -104,5 +104,14 @@ if play dialogs "$scenarios/dialogs.uis"; then
   fi
 fi
 
+# Every control of the property dialog: five properties added to Lamp, two dialogs cancelled.
+if play dialog-controls "$scenarios/dialog-controls.uis"; then
+  if "$dvnctl" save; then
+    expect_lamp_rows dialog-controls "$dir/shapes.dvs"
+  else
+    fail dialog-controls "the edited document could not be saved"
+  fi
+fi
+
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -143,7 +143,7 @@ TEST_F(DocumentFiles, OpeningAnOpenFileActivatesItAndACopyIsUntitled) {
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, copy->Save());
   std::string before = contents(path);
   copy->Pages()->Item(1)->Shapes()->Item(1)->Delete();
-  copy->Close();
+  copy->CloseDiscarding();
   EXPECT_EQ(contents(path), before);
 }
 
@@ -201,6 +201,8 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
       1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
   std::string hugeId = text;
   hugeId.replace(hugeId.find("id='1'"), 6, "id='2147483647'");
+  std::string badName = text;
+  badName.replace(badName.find("Left end"), 8, "Left \xff");
   std::string newer = text;
   newer.replace(newer.find("version='1'"), 11, "version='9'");
   struct Case {
@@ -215,6 +217,7 @@ TEST_F(DocumentFiles, RefusedFilesOpenNothing) {
        ", line 2: not a Drawvane document"},
       {"newer", newer, "newer version"},
       {"huge ID", hugeId, "too large"},
+      {"name not UTF-8", badName, "not UTF-8"},
       {"bad formula", badFormula, ", line " + std::to_string(badLine) + ": "},
   };
   auto before = app->ActiveWindow();

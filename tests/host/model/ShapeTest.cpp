@@ -27,6 +27,8 @@ TEST_F(Shapes, NamesFollowUniqueIdsAndAreUniqueOnThePageInAnyCase) {
   a->SetName("Bar");
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, b->SetName("BAR"));
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, b->SetName(sheet(a)));
+  EXPECT_HOST_ERROR(ErrorCode::BadArgument, b->SetName("Bar\xff"));  // not UTF-8
+  EXPECT_HOST_ERROR(ErrorCode::BadArgument, b->SetName("\xc0\xaf"));
   EXPECT_EQ(b->Name(), sheet(b));
   EXPECT_EQ(page->Shapes()->ItemByName("bar")->Key(), a->Key());
 
@@ -62,7 +64,7 @@ TEST_F(Shapes, HandlesOfOneShapeAreEqualAndOutliveNothing) {
   EXPECT_HOST_ERROR(ErrorCode::NotFound, width->SetFormula("2"));
   EXPECT_EQ(namesOf(page->Shapes()), std::vector<std::string>{b->Name()});
 
-  doc->Close();
+  doc->CloseDiscarding();
   EXPECT_HOST_ERROR(ErrorCode::NotFound, b->Name());
   EXPECT_HOST_ERROR(ErrorCode::NotFound, page->Shapes());
 }

@@ -267,6 +267,47 @@ TEST_F(AddPropTest, CurrencyEditShowsAmountAndCodeAndKeepsTheFormula) {
   EXPECT_EQ(def("Price")->Value().toText(), "CY(99.5,\"GBP\")");
 }
 
+// Choosing only another currency or another list default is a change OK keeps.
+TEST_F(AddPropTest, EditOfOnlyTheCurrencyOrTheListDefaultIsKept) {
+  auto price = openEdit("Price");
+  choose(*price, "cmbCurrency", "Japanese yen");
+  click(*price, "cmdOK");
+  EXPECT_EQ(def("Price")->Value().toText(), "CY(149.99,\"JPY\")");
+  EXPECT_TRUE(def("Price")->IsDirty);
+
+  auto material = openEdit("Material");
+  choose(*material, "cmbListVal", "Steel");
+  click(*material, "cmdOK");
+  EXPECT_EQ(def("Material")->Value().toText(), "Steel");
+  EXPECT_TRUE(def("Material")->IsDirty);
+}
+
+// Showing an empty currency value as 0 leaves the definition as it is until OK.
+TEST_F(AddPropTest, EmptyCurrencyShownAsZeroAndStoredOnlyByOK) {
+  def("Price")->setValue(PropertyValue());
+  auto dialog = openEdit("Price");
+  EXPECT_EQ(text(*dialog, "txtValue"), "0");
+  click(*dialog, "cmdCancel");
+  EXPECT_TRUE(def("Price")->Value().isEmpty());
+
+  auto again = openEdit("Price");
+  chooseTab(*again, 2);
+  typeInto(*again, "txtSortKey", "b");
+  click(*again, "cmdOK");
+  EXPECT_EQ(def("Price")->Value().toText(), "CY(0)");
+}
+
+TEST_F(AddPropTest, TypeCodeOutsideTheListsIsKept) {
+  def("Width")->PropType = 9;
+  auto dialog = openEdit("Width");
+  chooseTab(*dialog, 2);
+  typeInto(*dialog, "txtSortKey", "a");
+  click(*dialog, "cmdOK");
+  EXPECT_EQ(def("Width")->PropType, 9);
+  EXPECT_EQ(def("Width")->Format, "0.00 u");
+  EXPECT_EQ(def("Width")->Value().toText(), "60");
+}
+
 TEST_F(AddPropTest, CurrencyOfADecimalCommaUserIsWrittenAsItsSample) {
   useSeparators(";", ",");
   def("Price")->setValue(PropertyValue::Text("CY(149,99;\"USD\")"));  // as the host shows it
