@@ -123,4 +123,13 @@ void select(Context& c, const Words& words) {
   for (const api::ShapePtr& shape : chosen) window->Select(shape, api::kSelectAdd);
 }
 
+void selection(Context& c, const Words& words) {
+  Arguments(words, {}, {}).expectCount(0, 0);
+  api::WindowPtr window = c.app.ActiveWindow();
+  if (!window) throw InputError("no window is active");
+  api::SelectionPtr selected = window->Selection();
+  const int count = selected->Count();
+  for (int i = 1; i <= count; ++i) c.out << selected->Item(i)->Name() << '\n';
+}
+
 }  // namespace dvn::dvnctl::handlers

@@ -88,7 +88,7 @@ long CountHostCalls(const api::ApplicationPtr& app) {
   Connect(CountingApplication(app, count));
   count.calls = 0;
   const bool built = Build(drawing);
-  drawing.document->Close();
+  drawing.document->CloseDiscarding();
   return built ? count.calls : -1;
 }
 
@@ -105,7 +105,7 @@ void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app) {
     state.ResumeTiming();
     if (!Build(drawing)) state.SkipWithError("the stack was not built");
     state.PauseTiming();
-    drawing.document->Close();
+    drawing.document->CloseDiscarding();
     state.ResumeTiming();
   }
   state.counters["host_calls"] = static_cast<double>(calls);

@@ -338,6 +338,7 @@ struct CellStore::Impl final : Effects {
     std::vector<CellId> seeds;
     for (auto& [target, text] : std::exchange(setfQueue, {})) {
       if (!states[target].alive || formulaOf(target) == text) continue;
+      env.setfWriting(target, formulaOf(target));
       write(target, text, true);
       seeds.push_back(target);
     }

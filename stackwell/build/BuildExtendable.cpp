@@ -15,6 +15,7 @@
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
 #include "host/api/Shape.h"
+#include "host/api/UndoScope.h"
 #include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/StackwellState.h"
@@ -113,6 +114,7 @@ bool Build(ExtendBuild& build) {
     ShowBuildMessage(115);
     return false;
   }
+  const api::UndoScope undoStep(build.window->Document(), "Build Extendable Shape");
   build.checkpoint();
   if (frame::ReadSeparators() != 0) ShowBuildMessage(113);
   if (!build.firstEnd || !build.stretchable ||

@@ -17,6 +17,7 @@
 #include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
+#include "host/api/UndoScope.h"
 #include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/BuildControl.h"
@@ -58,6 +59,7 @@ bool StackBuilder::run() {
 
 bool StackBuilder::build() {
   if (!openDrawing()) return false;
+  const api::UndoScope undoStep(m_document, "Build Stack");
   readSettings();
   if (!evaluateLengths() || !checkCount()) return false;
   check();

@@ -143,7 +143,7 @@ TEST_F(DocumentFiles, OpeningAnOpenFileActivatesItAndACopyIsUntitled) {
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, copy->Save());
   std::string before = contents(path);
   copy->Pages()->Item(1)->Shapes()->Item(1)->Delete();
-  copy->Close();
+  copy->CloseDiscarding();
   EXPECT_EQ(contents(path), before);
 }
 

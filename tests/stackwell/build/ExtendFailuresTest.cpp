@@ -120,7 +120,7 @@ TEST_F(ExtendTest, CancelStopsAtTheNextCheckpointWithoutAMessage) {
 TEST_F(ExtendTest, WithoutADocumentAddsOneAndEndsTheWizard) {
   const ExtendKind kind{false, false};
   choose(kind, drawPieces(kind));
-  app->ActiveDocument()->Close();
+  app->ActiveDocument()->CloseDiscarding();
   EXPECT_FALSE(buildExtendable());
   EXPECT_EQ(app->Documents()->Count(), 1);
   EXPECT_EQ(messages(), std::vector<QString>{Text(114)});

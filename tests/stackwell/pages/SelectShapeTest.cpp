@@ -201,7 +201,7 @@ TEST_F(SelectShapeTest, NoDocumentAndNoHostAreReported) {
   {
     frmSelectShape1 page(state);
     showActive(page);
-    app->ActiveDocument()->Close();
+    app->ActiveDocument()->CloseDiscarding();
     click(page, "cmdFinish");
     EXPECT_EQ(messages->texts(), QStringList{"You must select a shape on an open document."});
     page.close();
