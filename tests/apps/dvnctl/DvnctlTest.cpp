@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -295,6 +296,18 @@ TEST_F(DvnctlTest, AProgramMayAddCommands) {
   EXPECT_EQ(dvnctl::Run({"--help"}, out, err, extra), 0);
   EXPECT_NE(out.str().find("  count\n"), std::string::npos);
   EXPECT_EQ(dvnctl::Run({"--file", file, "count"}, out, err), 2);
+}
+
+// Running out of memory printed only "dvnctl: std::bad_alloc".
+TEST_F(DvnctlTest, RunningOutOfMemorySaysWhatRanOut) {
+  const std::string file = drawing({{2, 1}});
+  const std::vector<Command> extra{
+      {"grow", "", false,
+       [](Context&, const std::vector<std::string>&) { throw std::bad_alloc(); }}};
+  std::ostringstream out, err;
+  EXPECT_EQ(dvnctl::Run({"--file", file, "grow"}, out, err, extra), 1);
+  EXPECT_EQ(err.str(), "dvnctl: out of memory: the command grow on " + file +
+                           " needs more memory than the system gives\n");
 }
 
 // Commands that work on any application, here the in-process engine.
