@@ -38,7 +38,7 @@ void FormulaWrite(benchmark::State& state, api::Application& app) {
     cell->SetFormula(formulas[next]);
     next ^= 1;
   }
-  document->Close();
+  document->CloseDiscarding();
 }
 
 void StackSequence(benchmark::State& state, api::Application& app) {
@@ -48,7 +48,7 @@ void StackSequence(benchmark::State& state, api::Application& app) {
     state.ResumeTiming();
     RunStackSequence(app);
     state.PauseTiming();
-    document->Close();
+    document->CloseDiscarding();
     state.ResumeTiming();
   }
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,7 +184,10 @@ TEST_F(EventCells, RunOnlyWhenTheUserTriggersThemAndAreRecorded) {
 class UserLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = std::filesystem::path(::testing::TempDir()) / "locale-profile";
+    // A folder of the test's own: tests run side by side, each in a process of its own.
+    m_folder = std::filesystem::path(::testing::TempDir()) /
+               ("locale-profile-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(m_folder / "drawvane");
     const char* old = std::getenv("XDG_CONFIG_HOME");
     m_saved = old ? std::optional<std::string>(old) : std::nullopt;
