@@ -21,9 +21,9 @@
 #include "host/api/Pages.h"
 #include "host/api/Window.h"
 #include "host/model/Engine.h"
-#include "stackwell/BuildStack.h"
-#include "stackwell/Progress.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/build/BuildStack.h"
+#include "stackwell/build/Progress.h"
 
 namespace dvn::bench {
 namespace {

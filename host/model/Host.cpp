@@ -251,7 +251,9 @@ void Host::deliverActivation() {
     if (record.enabled && record.code == api::kEventActivated)
       due.emplace_back(record.id, record.sink);
   }
-  for (const auto& [id, sink] : due) {
+  for (const auto& entry : due) {
+    const int id = entry.first;
+    const api::EventSinkPtr& sink = entry.second;
     // A sink may delete or disable events, its own included, while it runs.
     auto still = std::find_if(m_events.begin(), m_events.end(),
                               [&](const EventRecord& record) { return record.id == id; });

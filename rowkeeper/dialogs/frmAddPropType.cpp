@@ -48,7 +48,7 @@ void frmAddProp::cmbTypeClick(int type, bool byUser) {
     m_lstType->setCurrentRow(type);
     typeChanged(type);
   }
-  if (byUser && changed) clearListItems();
+  if (bEditFlag && byUser && changed) clearListItems();
   bEditFlag = true;
   bDirtyFlag = true;
 }
@@ -141,7 +141,6 @@ void frmAddProp::typeChanged(int type) {
 }
 
 void frmAddProp::showFormatTable(const FormatTable& table) {
-  m_vFormatTable = &table;
   const QSignalBlocker quiet(m_lstFormat);
   for (const FormatRow& row : table) addFormatEntry(m_lstFormat, Text(row.text), row.format);
 }
@@ -250,8 +249,18 @@ void frmAddProp::cmdAddClick() {
   bDirtyFlag = true;
 }
 
+// A default whose last item is removed goes with it; the item the list moves to is not chosen.
 void frmAddProp::cmdRemoveClick() {
-  RemoveListItem(m_lstFormat, m_cmbListVal);
+  {
+    const QSignalBlocker quiet(m_lstFormat);
+    RemoveListItem(m_lstFormat, m_cmbListVal);
+    m_lstFormat->setCurrentRow(-1);
+  }
+  if (m_cmbListVal->findText(m_txtValue->text(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+    m_txtValue->clear();
+    m_szValue.clear();
+    m_cmbListVal->setCurrentIndex(-1);
+  }
   bDirtyFlag = true;
   m_lstFormat->setFocus();
 }

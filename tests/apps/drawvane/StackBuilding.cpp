@@ -11,9 +11,9 @@
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
 #include "host/api/Window.h"
-#include "stackwell/BuildStack.h"
-#include "stackwell/Progress.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/build/BuildStack.h"
+#include "stackwell/build/Progress.h"
 
 namespace dvn::host::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/Shape.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/ExtendFixture.h"
 
 namespace dvn::stackwell {

@@ -7,7 +7,7 @@
 #include "host/api/Documents.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/StackFixture.h"
 
 namespace dvn::stackwell {

@@ -12,9 +12,9 @@
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
-#include "stackwell/frmSelectShape1.h"
-#include "stackwell/frmSelectShape2.h"
-#include "stackwell/frmSelectShape3.h"
+#include "stackwell/pages/frmSelectShape1.h"
+#include "stackwell/pages/frmSelectShape2.h"
+#include "stackwell/pages/frmSelectShape3.h"
 
 namespace dvn::stackwell::testing {
 namespace {
