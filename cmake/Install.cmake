@@ -10,6 +10,19 @@ function(dvn_desktop_id program out)
   set(${out} org.drawvane.${first}${rest} PARENT_SCOPE)
 endfunction()
 
+# Manual pages are installed compressed, as Debian does; `out` names the compressed page.
+function(dvn_compress_manual manual out)
+  get_filename_component(name ${manual} NAME)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9nc '${manual}' > '${compressed}'"
+    DEPENDS ${manual}
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY DVN_MANUALS ${compressed})
+  set(${out} ${compressed} PARENT_SCOPE)
+endfunction()
+
 function(dvn_install_program program)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   dvn_desktop_id(${program} id)
@@ -27,7 +40,8 @@ function(dvn_install_program program)
   endif()
   set(manual ${DVN_PACKAGING_DIR}/man/${program}.1)
   if(EXISTS ${manual})
-    install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    dvn_compress_manual(${manual} compressed)
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
   set(completion ${DVN_PACKAGING_DIR}/completion/${program})
   if(EXISTS ${completion})
@@ -55,6 +69,8 @@ dvn_programs(DVN_PROGRAMS)
 foreach(program IN LISTS DVN_PROGRAMS)
   dvn_install_program(${program})
 endforeach()
+get_property(manuals GLOBAL PROPERTY DVN_MANUALS)
+add_custom_target(dvn_manuals ALL DEPENDS ${manuals})
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help ${PROJECT_SOURCE_DIR}/resources/samples
         DESTINATION ${DVN_DATA_INSTALL_DIR})

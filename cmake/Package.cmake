@@ -15,8 +15,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded as plugins, which the binaries do not name: the wizards' SVG pictures.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The host's bus service needs a session bus; the wizards open help pages in a browser; the
-# example script calls gdbus.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session | dbus-x11, xdg-utils, libglib2.0-bin")
+# example script calls gdbus; Wayland sessions want Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "dbus-user-session | dbus-x11, xdg-utils, libglib2.0-bin, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,6 +1,7 @@
 #include "rowkeeper/ApplyChanges.h"
 
 #include <QHash>
+#include <deque>
 #include <vector>
 
 #include "frame/MessageBox.h"
@@ -12,6 +13,7 @@
 #include "rowkeeper/CPTools.h"
 #include "rowkeeper/HostCalls.h"
 #include "rowkeeper/LoadProgress.h"
+#include "rowkeeper/LoadedRow.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/Texts.h"
 
@@ -41,8 +43,15 @@ class ChangePlan {
       if (bind && bind->Action == kActionRemove && bind->IsOriginal) {
         changesOf(entry.item->Name).push_back({RowChange::RemoveRow, &def});
       }
-      if (def.IsDirty) changesOf(entry.item->Name).push_back({RowChange::UpdateRow, &def});
+      if (def.IsDirty)
+        changesOf(entry.item->Name).push_back({RowChange::UpdateRow, rowOf(def, bind)});
     }
+  }
+  // An edit rewrites in each master the fields the user changed and keeps that master's own.
+  const CPropertyDef* rowOf(const CPropertyDef& def, const CPropertyBind* bind) {
+    if (!bind || !bind->Loaded || !def.Shown()) return &def;
+    m_rows.push_back(RowForMaster(def, *def.Shown(), *bind->Loaded));
+    return &m_rows.back();
   }
   std::vector<RowChange>& changesOf(const QString& master) {
     const QString key = master.toCaseFolded();
@@ -55,6 +64,7 @@ class ChangePlan {
 
   std::vector<std::pair<QString, std::vector<RowChange>>> m_masters;
   QHash<QString, std::size_t> m_index;
+  std::deque<CPropertyDef> m_rows;  // the rows written by updates, one per master
 };
 
 bool ApplyAll(CPTools& tools, const CPropertyDefs& defs, const api::MastersPtr& hostMasters,

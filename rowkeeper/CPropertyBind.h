@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "rowkeeper/LoadedRow.h"
 
 namespace dvn::rowkeeper {
 
@@ -13,7 +16,8 @@ inline constexpr std::int16_t kActionRemove = 1;  // the definition leaves the m
 struct CPropertyBind {
   CPropertyDef* PropDef = nullptr;
   std::int16_t Action = kActionKeep;
-  bool IsOriginal = false;  // the master had the row when the document was loaded
+  bool IsOriginal = false;          // the master had the row when the document was loaded
+  std::optional<LoadedRow> Loaded;  // the row as this master held it, when it was read
 };
 
 }  // namespace dvn::rowkeeper

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "rowkeeper/KeyedList.h"
+#include "rowkeeper/LoadedRow.h"
 #include "rowkeeper/PropertyValue.h"
 
 namespace dvn::rowkeeper {
@@ -39,6 +41,9 @@ class CPropertyDef {
   // The value read from a master with the value cell's formula, written back while unedited.
   void setLoadedValue(const PropertyValue& value, const QString& formula);
   const QString& LoadedFormula() const { return m_loadedFormula; }
+  // The fields as loading left them (from the master read last); what an edit is measured from.
+  const std::optional<LoadedRow>& Shown() const { return m_shown; }
+  void setShown(const LoadedRow& row) { m_shown = row; }
 
   QString Label;
   std::int16_t PropType = proptype::String;
@@ -61,6 +66,7 @@ class CPropertyDef {
   QString m_originalRowName;
   PropertyValue m_value;
   QString m_loadedFormula;
+  std::optional<LoadedRow> m_shown;
   MasterRefs m_masters;
 };
 

@@ -88,6 +88,11 @@ CPropertyDef* LoadRow(RowkeeperState& state, CMaster& master, api::Shape& shape,
   CPropertyDef* def = state.AllPropDefs().Add(rowName, &master);
   state.AllMasters().AddPropRef(master.Name, def, true);
   FillFields(*def, results, FromUtf8(Try([&] { return value->Formula(); })));
+  if (results.size() == kRowCells) {
+    const LoadedRow loaded = LoadedRowOf(*def);
+    def->setShown(loaded);
+    if (CPropertyBind* bind = master.Binding(def)) bind->Loaded = loaded;
+  }
   return def;
 }
 

@@ -35,13 +35,17 @@ void CloseReadOnlyCopy(const api::DocumentsPtr& documents, const QString& fileNa
   for (int i = 1; i <= count; ++i) {
     const api::DocumentPtr doc = Try([&] { return documents->Item(i); });
     if (!doc) continue;
-    if (FromUtf8(Try([&] { return doc->FullName(); })).toLower() != fileName.toLower()) continue;
+    if (FromUtf8(Try([&] { return doc->FullName(); })) != fileName) continue;
     if (!Try([&] { return doc->ReadOnly(); })) return;
-    const bool saved = Try([&] { return doc->Saved(); });
-    if (saved ||
-        frame::ShowMessage(Text(text::UnsavedChanges), kYesNoExclamation) == frame::kAnswerYes) {
+    if (Try([&] { return doc->Saved(); })) {
       Try([&] {
         doc->Close();
+        return true;
+      });
+    } else if (frame::ShowMessage(Text(text::UnsavedChanges), kYesNoExclamation) ==
+               frame::kAnswerYes) {
+      Try([&] {
+        doc->CloseDiscarding();
         return true;
       });
     }

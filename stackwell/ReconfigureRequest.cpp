@@ -1,4 +1,4 @@
-#include "ReconfigureRequest.h"
+#include "stackwell/ReconfigureRequest.h"
 
 #include "frame/dvnLocal.h"
 #include "frame/dvnreg.h"
@@ -8,7 +8,7 @@
 #include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shapes.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 
 namespace dvn::stackwell {
 namespace {

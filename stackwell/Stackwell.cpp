@@ -1,4 +1,4 @@
-#include "Stackwell.h"
+#include "stackwell/Stackwell.h"
 
 #include <QLabel>
 #include <utility>
@@ -11,16 +11,16 @@
 #include "frame/frmLoadingDrawvane.h"
 #include "host/api/Application.h"
 #include "host/api/HostError.h"
-#include "stackwell/StackwellPages.h"
-#include "stackwell/Texts.h"
-#include "stackwell/WizardTexts.h"
-#include "stackwell/frmExtendConfig.h"
-#include "stackwell/frmSelectShape1.h"
-#include "stackwell/frmSelectShape2.h"
-#include "stackwell/frmSelectShape3.h"
-#include "stackwell/frmSelectType.h"
-#include "stackwell/frmStackConfig.h"
-#include "stackwell/frmWelcome.h"
+#include "stackwell/JoinedMessages.h"
+#include "stackwell/NumberedTexts.h"
+#include "stackwell/pages/StackwellPages.h"
+#include "stackwell/pages/frmExtendConfig.h"
+#include "stackwell/pages/frmSelectShape1.h"
+#include "stackwell/pages/frmSelectShape2.h"
+#include "stackwell/pages/frmSelectShape3.h"
+#include "stackwell/pages/frmSelectType.h"
+#include "stackwell/pages/frmStackConfig.h"
+#include "stackwell/pages/frmWelcome.h"
 
 namespace dvn::stackwell {
 namespace {
@@ -142,7 +142,7 @@ void Stackwell::connectAndPrepare() {
   }
   if (connected == kConnectInPlace) {
     frame::RemoveActivateEvent();
-    frame::ShowMessage(Text(154), 4144);
+    frame::ShowMessage(Text(154), kMessageFlags);
   }
   m_state.wizard.CurrentEvent = event::Cancel;
 }
@@ -160,7 +160,7 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   const ReconfigureRequest request = CheckReconfigureRequest(commandLine);
   setStartValues(m_state);
   m_reconfigureShape = request.shape;
-  if (request.shapeMissing) frame::ShowMessage(Text(145), kPageMessageFlags);
+  if (request.shapeMissing) frame::ShowMessage(Text(145), kMessageFlags);
   if (request.result == 1) {
     m_state.wizard.CurrentEvent = event::Next;
     return;

@@ -9,7 +9,7 @@
 #include "host/api/Handles.h"
 #include "stackwell/ReconfigureRequest.h"
 #include "stackwell/StackwellState.h"
-#include "stackwell/frmWorking.h"
+#include "stackwell/pages/frmWorking.h"
 
 // Stackwell's use of the wizard engine: its texts, state table, dispatch and start-up.
 namespace dvn::stackwell {

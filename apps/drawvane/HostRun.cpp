@@ -1,10 +1,11 @@
 #include "apps/drawvane/HostRun.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
 
-#include "apps/drawvane/MainWindow.h"
+#include "apps/drawvane/Desktop.h"
 #include "apps/drawvane/SignalQuit.h"
 #include "apps/drawvane/WindowedApplication.h"
 #include "host/api/Documents.h"
@@ -19,11 +20,17 @@ void Complain(const QString& text) {
   QTextStream(stderr) << "drawvane: " << text << "\n";
 }
 
-int HandOver(const QStringList& files) {
+int HandOver(const HostOptions& options) {
   QString error;
-  if (files.isEmpty() || bus::HandFilesToRunningHost(files, error)) return 0;
-  Complain(QStringLiteral("the running host did not open the files: %1").arg(error));
-  return 1;
+  if (!options.files.isEmpty() && !bus::HandFilesToRunningHost(options.files, error)) {
+    Complain(QStringLiteral("the running host did not open the files: %1").arg(error));
+    return 1;
+  }
+  if (!options.headless && !bus::ShowRunningHost(error)) {
+    Complain(QStringLiteral("the running host did not show its window: %1").arg(error));
+    return 1;
+  }
+  return 0;
 }
 
 void OpenFiles(api::Application& app, const QStringList& files) {
@@ -39,16 +46,16 @@ void OpenFiles(api::Application& app, const QStringList& files) {
 }  // namespace
 
 int RunHost(const HostOptions& options) {
-  if (bus::HostIsRunning()) return HandOver(options.files);
-  const auto app = std::make_shared<WindowedApplication>(
-      model::CreateApplication(model::FollowingTheUserProfile()));
+  if (bus::HostIsRunning()) return HandOver(options);
+  const api::ApplicationPtr engine = model::CreateApplication(model::FollowingTheUserProfile());
+  const auto app = std::make_shared<WindowedApplication>(engine);
   OpenFiles(*app, options.files);
 
   bus::BusHost host(app);
   QString error;
   switch (host.start(error)) {
     case bus::BusHost::Start::OtherHostRuns:
-      return HandOver(options.files);
+      return HandOver(options);
     case bus::BusHost::Start::Failed:
       Complain(error);
       return 1;
@@ -57,14 +64,22 @@ int RunHost(const HostOptions& options) {
   }
   const SignalQuit quit;
   QObject::connect(&host, &bus::BusHost::busLost, qApp, &QCoreApplication::quit);
-  std::unique_ptr<MainWindow> window;
-  if (!options.headless) {
-    window = std::make_unique<MainWindow>(app);
-    app->setWindow(window.get());
-    QObject::connect(&host, &bus::BusHost::served, window.get(), &MainWindow::scheduleRefresh);
-    window->show();
-  }
-  return QCoreApplication::exec();
+  std::unique_ptr<Desktop> desktop;
+  const auto showWindows = [&] {
+    if (!desktop) {
+      desktop = std::make_unique<Desktop>(app, engine);
+      QObject::connect(&host, &bus::BusHost::served, desktop.get(), &Desktop::scheduleRefresh);
+    }
+    desktop->raise();
+  };
+  const bool canShow = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+  QObject::connect(&host, &bus::BusHost::windowWanted, qApp, [&] {
+    if (canShow) showWindows();
+  });
+  if (!options.headless) showWindows();
+  const int code = QCoreApplication::exec();
+  desktop.reset();
+  return code;
 }
 
 }  // namespace dvn::host

@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <memory>
 
+#include "apps/drawvane/DisplayCheck.h"
 #include "apps/drawvane/HostOptions.h"
 #include "apps/drawvane/HostRun.h"
 
@@ -15,8 +16,16 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "drawvane: " << error << "\n";
     return 2;
   }
-  const std::unique_ptr<QCoreApplication> app = options->headless
-                                                    ? std::make_unique<QCoreApplication>(argc, argv)
-                                                    : std::make_unique<QApplication>(argc, argv);
+  if (options->help || options->version) {
+    QTextStream(stdout) << (options->help ? dvn::host::HostUsage()
+                                          : QStringLiteral("drawvane " DVN_VERSION "\n"));
+    return 0;
+  }
+  // A headless host that can reach a display may be asked for a window later.
+  const bool gui = !options->headless || dvn::host::DisplayReachable();
+  const std::unique_ptr<QCoreApplication> app =
+      gui ? std::make_unique<QApplication>(argc, argv)
+          : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication::setApplicationVersion(QStringLiteral(DVN_VERSION));
   return dvn::host::RunHost(*options);
 }

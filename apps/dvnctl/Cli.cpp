@@ -1,7 +1,9 @@
 #include "Cli.h"
 
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <string>
 
 #include "Arguments.h"
 #include "InputError.h"
@@ -11,6 +13,7 @@
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
 #include "host/api/Locator.h"
+#include "host/formula/Excerpt.h"
 #include "host/model/Engine.h"
 
 namespace dvn::dvnctl {
@@ -73,6 +76,10 @@ class Cli {
     } catch (const api::HostError& e) {
       m_err << "dvnctl: " << e.what() << '\n';
       return blamesInput(e.code()) ? kBadInput : kHostFailed;
+    } catch (const std::bad_alloc&) {
+      m_err << "dvnctl: out of memory: " << what(arguments)
+            << " needs more memory than the system gives\n";
+      return kHostFailed;
     } catch (const std::exception& e) {
       m_err << "dvnctl: " << e.what() << '\n';
       return kHostFailed;
@@ -80,6 +87,19 @@ class Cli {
   }
 
  private:
+  // "the command NAME", and the file it works on.
+  static std::string what(const Words& arguments) {
+    std::size_t at = 0;
+    std::string file;
+    if (arguments.size() > 2 && arguments[0] == "--file") {
+      file = arguments[1];
+      at = 2;
+    }
+    if (at >= arguments.size()) return "the command";
+    return "the command " + formula::excerpt(arguments[at]) +
+           (file.empty() ? "" : " on " + formula::excerpt(file));
+  }
+
   void printUsage(std::ostream& stream) const {
     stream << "usage: dvnctl [--file PATH] COMMAND [ARGUMENTS]\n"
               "       dvnctl new PATH [--stencil]\n"

@@ -17,10 +17,13 @@ void set(Context& c, const Words& words);
 void resize(Context& c, const Words& words);
 void rect(Context& c, const Words& words);
 void select(Context& c, const Words& words);
+void selection(Context& c, const Words& words);
 
 void open(Context& c, const Words& words);
 void save(Context& c, const Words& words);
 void close(Context& c, const Words& words);
+void undo(Context& c, const Words& words);
+void redo(Context& c, const Words& words);
 void documents(Context& c, const Words& words);
 void activate(Context& c, const Words& words);
 void masters(Context& c, const Words& words);

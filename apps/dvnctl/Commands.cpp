@@ -25,8 +25,11 @@ constexpr std::array kCommands{
     Command{"render", "OUT.svg [--page N]", false, h::render},
     Command{"open", "PATH", false, h::open},
     Command{"save", "[PATH]", false, h::save},
-    Command{"close", "", false, h::close},
+    Command{"close", "[--discard]", false, h::close},
+    Command{"undo", "", true, h::undo},
+    Command{"redo", "", true, h::redo},
     Command{"select", "SHAPE...", false, h::select},
+    Command{"selection", "", false, h::selection},
     Command{"activate", "", false, h::activate},
     Command{"documents", "", false, h::documents},
 };

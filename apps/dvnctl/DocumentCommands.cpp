@@ -62,8 +62,23 @@ void save(Context& c, const Words& words) {
 }
 
 void close(Context& c, const Words& words) {
+  Arguments args(words, {"--discard"}, {});
+  args.expectCount(0, 0);
+  api::DocumentPtr document = activeDocument(c.app);
+  if (args.has("--discard"))
+    document->CloseDiscarding();
+  else
+    document->Close();
+}
+
+void undo(Context& c, const Words& words) {
   Arguments(words, {}, {}).expectCount(0, 0);
-  activeDocument(c.app)->Close();
+  activeDocument(c.app)->Undo();
+}
+
+void redo(Context& c, const Words& words) {
+  Arguments(words, {}, {}).expectCount(0, 0);
+  activeDocument(c.app)->Redo();
 }
 
 void documents(Context& c, const Words& words) {

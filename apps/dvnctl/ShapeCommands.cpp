@@ -1,4 +1,6 @@
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "Arguments.h"
 #include "CommandHandlers.h"
@@ -12,6 +14,7 @@
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
+#include "host/formula/Ascii.h"
 #include "host/formula/Units.h"
 
 namespace dvn::dvnctl::handlers {
@@ -39,6 +42,18 @@ bool givesIn(api::Cell& cell, int units) {
   }
 }
 
+// A shape's own place and size cells hold lengths and its Angle an angle, whatever their
+// formula; 0 for the other cells.
+int ownUnits(const std::string& cell) {
+  constexpr std::array<std::string_view, 10> kLengths = {
+      "PinX", "PinY", "Width", "Height", "LocPinX", "LocPinY", "BeginX", "BeginY", "EndX", "EndY"};
+  if (formula::equalsIgnoreCase(cell, "Angle")) return api::units::Degrees;
+  for (std::string_view length : kLengths) {
+    if (formula::equalsIgnoreCase(cell, length)) return api::units::Inches;
+  }
+  return 0;
+}
+
 // The value with the unit of its kind: lengths in inches, angles in degrees, durations in days,
 // plain numbers bare, each as the shortest text that reads back the same; text as it is. An
 // error value is a failure.
@@ -48,6 +63,9 @@ std::string resultText(api::Cell& cell) {
     if (text.starts_with('#')) cell.ResultIU();  // throws for an error value, not for text
     return text;
   }
+  const int own = ownUnits(cell.Name());
+  if (own == api::units::Inches) return formula::shortestNumberText(cell.ResultIU()) + " in.";
+  if (own == api::units::Degrees) return cell.ResultStr(api::units::Degrees);
   const bool length = givesIn(cell, api::units::Inches);
   const bool angle = givesIn(cell, api::units::Degrees);
   if (length && angle) return formula::shortestNumberText(cell.ResultIU());
@@ -121,6 +139,15 @@ void select(Context& c, const Words& words) {
   for (const std::string& name : args.positional()) chosen.push_back(findShape(c.app, name));
   window->DeselectAll();
   for (const api::ShapePtr& shape : chosen) window->Select(shape, api::kSelectAdd);
+}
+
+void selection(Context& c, const Words& words) {
+  Arguments(words, {}, {}).expectCount(0, 0);
+  api::WindowPtr window = c.app.ActiveWindow();
+  if (!window) throw InputError("no window is active");
+  api::SelectionPtr selected = window->Selection();
+  const int count = selected->Count();
+  for (int i = 1; i <= count; ++i) c.out << selected->Item(i)->Name() << '\n';
 }
 
 }  // namespace dvn::dvnctl::handlers

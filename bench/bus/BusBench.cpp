@@ -57,7 +57,7 @@ void FormulaWrite(benchmark::State& state, api::Application& app) {
     next ^= 1;
   }
   WritesReadBack() = WritesReadBack() && cell->ResultIU() == (next ? 2 : 3);
-  document->Close();
+  document->CloseDiscarding();
 }
 
 void StackSequence(benchmark::State& state, api::Application& app, ReadBacks& read) {
@@ -72,7 +72,7 @@ void StackSequence(benchmark::State& state, api::Application& app, ReadBacks& re
       read.lines = std::move(lines);
     else
       read.same = read.same && lines == read.lines;
-    document->Close();
+    document->CloseDiscarding();
     state.ResumeTiming();
   }
 }

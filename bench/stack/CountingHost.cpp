@@ -223,6 +223,13 @@ class CountingDocument : public Counting<api::Document, api::UnimplementedDocume
   void Save() override { tick().Save(); }
   void SaveAs(const std::string& path) override { tick().SaveAs(path); }
   void Close() override { tick().Close(); }
+  void CloseDiscarding() override { tick().CloseDiscarding(); }
+  void Undo() override { tick().Undo(); }
+  void Redo() override { tick().Redo(); }
+  std::string UndoName() override { return tick().UndoName(); }
+  std::string RedoName() override { return tick().RedoName(); }
+  void BeginUndoScope() override { tick().BeginUndoScope(); }
+  void EndUndoScope(const std::string& name) override { tick().EndUndoScope(name); }
 };
 
 class CountingDocuments : public Counting<api::Documents, api::UnimplementedDocuments> {

@@ -23,9 +23,9 @@
 #include "host/api/Pages.h"
 #include "host/api/Window.h"
 #include "host/model/Engine.h"
-#include "stackwell/BuildStack.h"
-#include "stackwell/Progress.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/build/BuildStack.h"
+#include "stackwell/build/Progress.h"
 
 namespace dvn::bench {
 namespace {
@@ -90,7 +90,7 @@ long CountHostCalls(const api::ApplicationPtr& app) {
   Connect(CountingApplication(app, count));
   count.calls = 0;
   const bool built = Build(drawing);
-  drawing.document->Close();
+  drawing.document->CloseDiscarding();
   return built ? count.calls : -1;
 }
 
@@ -119,7 +119,7 @@ void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app, Built&
       built.lines = std::move(lines);
     else
       built.same = built.same && lines == built.lines;
-    drawing.document->Close();
+    drawing.document->CloseDiscarding();
     state.ResumeTiming();
   }
   state.counters["host_calls"] = static_cast<double>(calls);

@@ -4,13 +4,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "host/formula/Ascii.h"
 #include "host/formula/DependencyGraph.h"
 #include "host/formula/Evaluator.h"
 #include "host/formula/FormulaCache.h"
 #include "host/formula/FormulaText.h"
 #include "host/formula/NameQuoting.h"
 #include "host/formula/PreparedFormula.h"
+#include "host/formula/RenamedFormulas.h"
 
 namespace dvn::formula {
 
@@ -22,17 +22,13 @@ constexpr int kMaxPasses = 8;
 constexpr std::size_t kGrowth = 1024;
 // A document reserving room for its cells has about one distinct formula text for so many.
 constexpr std::size_t kCellsPerText = 8;
-// How many cells ahead the whole-document walk fetches formulas, which lie all over memory.
-constexpr CellId kLookAhead = 16;
-// The lowest index of a cell the whole-document walk has computed.
-constexpr std::uint32_t kClosed = 0xFFFFFFFFu;
 
 struct CellState {
   bool alive = true;
   bool guarded = false;
   bool event = false;
   bool aliased = false;  // its operands are in `aliasedOperands`
-  bool renamed = false;  // its text and shape spans are in `renamedTexts`, `renamedSpans`
+  bool renamed = false;  // its text and shape spans are in `renamed`
 };
 
 struct Command {
@@ -63,9 +59,7 @@ struct CellStore::Impl final : Effects {
   std::size_t cellCount = 0;  // cells added; the arrays below hold more, ready to be added
   CellValues values;
   std::vector<Program> programs;
-  // Where a renamed shape's name was rewritten; otherwise the formula's own spans hold.
-  std::unordered_map<CellId, std::vector<ShapeSpan>> renamedSpans;
-  std::unordered_map<CellId, std::string> renamedTexts;  // the formulas those rewrote
+  RenamedFormulas renamed;
   std::unordered_map<CellId, std::vector<CellId>> aliasedOperands;
   std::vector<CellState> states;
   std::vector<std::uint32_t> needed;    // == pass: a precedent changed in this pass
@@ -81,11 +75,6 @@ struct CellStore::Impl final : Effects {
   FormulaCache prepared;
   std::vector<CellId> targets;   // the cells a formula being written names
   std::vector<CellId> distinct;  // the same, each once, when one came twice
-  struct Visit {
-    std::uint32_t index;  // order of visiting, 0 before
-    std::uint32_t low;    // lowest index reachable while open
-  };
-  std::vector<Visit> walk;  // recalculateAll's work space
 
   // While a formula runs.
   CellId current = kNoCell;
@@ -103,7 +92,7 @@ struct CellStore::Impl final : Effects {
 
   const std::string& formulaOf(CellId cell) const {
     static const std::string none;
-    if (states[cell].renamed) return renamedTexts.at(cell);
+    if (states[cell].renamed) return renamed.text(cell);
     return programs[cell].formula ? programs[cell].formula->text : none;
   }
 
@@ -173,10 +162,7 @@ struct CellStore::Impl final : Effects {
 
   void forgetAside(CellId cell) {
     CellState& state = states[cell];
-    if (state.renamed) {
-      renamedSpans.erase(cell);
-      renamedTexts.erase(cell);
-    }
+    if (state.renamed) renamed.forget(cell);
     if (state.aliased) aliasedOperands.erase(cell);
     state.renamed = state.aliased = false;
   }
@@ -208,7 +194,7 @@ struct CellStore::Impl final : Effects {
 
   const std::vector<ShapeSpan>& spansOf(CellId cell) const {
     static const std::vector<ShapeSpan> none;
-    if (states[cell].renamed) return renamedSpans.at(cell);
+    if (states[cell].renamed) return renamed.spans(cell);
     return programs[cell].formula ? programs[cell].formula->shapeSpans : none;
   }
 
@@ -289,77 +275,19 @@ struct CellStore::Impl final : Effects {
 
   bool hasFormula(CellId cell) const { return states[cell].alive && programs[cell].formula; }
 
-  // Tarjan's walk over the cells each formula names: it closes every cell, or every cycle, after
-  // all it depends on, so computing them as they close is a dependency order, with no
-  // dependents to follow and no sorting. A cycle's cells get #CIRC!.
+  // The graph's whole-document order; formulas lie all over memory, so the walk fetches the
+  // code of the cells a little ahead.
   void computeAllInOrder(std::vector<CellId>& changed) {
-    walk.assign(cellCount, {0, 0});
-    std::uint32_t counter = 0;
-    std::vector<std::pair<CellId, std::size_t>> path;  // cells being walked, next precedent
-    std::vector<CellId> open;                          // walked and not yet closed
-    auto enter = [&](CellId cell) {
-      walk[cell] = {++counter, counter};
-      path.emplace_back(cell, 0);
-      open.push_back(cell);
-    };
-    for (CellId root = 0; root < cellCount; ++root) {
-      if (root + kLookAhead < cellCount) prefetchCode(root + kLookAhead);
-      if (walk[root].index != 0 || !hasFormula(root)) continue;
-      if (precedentsClosed(root)) {
-        walk[root] = {++counter, kClosed};
-        compute(root, false, changed);
-        continue;
-      }
-      enter(root);
-      while (!path.empty()) {
-        auto& [cell, next] = path.back();
-        const std::span<const CellId> precedents = graph.precedents(cell);
-        if (next < precedents.size()) {
-          const CellId p = precedents[next++];
-          if (!hasFormula(p)) continue;
-          if (walk[p].index == 0) {
-            enter(p);
-          } else if (walk[p].low != kClosed) {
-            walk[cell].low = std::min(walk[cell].low, walk[p].index);
-          }
-          continue;
-        }
-        const CellId top = cell;
-        path.pop_back();
-        if (!path.empty()) {
-          Visit& parent = walk[path.back().first];
-          parent.low = std::min(parent.low, walk[top].low);
-        }
-        if (walk[top].low == walk[top].index) close(top, open, changed);
-      }
-    }
-  }
-
-  // Whether every cell with a formula that the cell names is computed already, as when cells
-  // come after those they name: the cell is then computed with no walk.
-  bool precedentsClosed(CellId cell) const {
-    for (CellId p : graph.precedents(cell)) {
-      if (p == cell || (hasFormula(p) && walk[p].low != kClosed)) return false;
-    }
-    return true;
+    graph.closeAll(
+        cellCount, [this](CellId cell) { return hasFormula(cell); },
+        [this](CellId cell) { prefetchCode(cell); },
+        [this, &changed](CellId cell, bool cycle) { compute(cell, cycle, changed); });
   }
 
   void prefetchCode(CellId cell) const {
     if (const PreparedFormula* formula = programs[cell].formula.get()) {
       __builtin_prefetch(&formula->code);
     }
-  }
-
-  // Takes the cells up to `root` off the open list and computes them.
-  void close(CellId root, std::vector<CellId>& open, std::vector<CellId>& changed) {
-    const bool cycle = open.back() != root || graph.refersToItself(root);
-    CellId member;
-    do {
-      member = open.back();
-      open.pop_back();
-      walk[member].low = kClosed;
-      compute(member, cycle, changed);
-    } while (member != root);
   }
 
   void compute(CellId cell, bool cycle, std::vector<CellId>& changed) {
@@ -410,6 +338,7 @@ struct CellStore::Impl final : Effects {
     std::vector<CellId> seeds;
     for (auto& [target, text] : std::exchange(setfQueue, {})) {
       if (!states[target].alive || formulaOf(target) == text) continue;
+      env.setfWriting(target, formulaOf(target));
       write(target, text, true);
       seeds.push_back(target);
     }
@@ -475,34 +404,10 @@ struct CellStore::Impl final : Effects {
     }
   }
 
-  // Most formulas that name shapes do not name the renamed one: they are left as they are.
   void renameIn(CellId cell, std::string_view oldName, const std::string& replacement) {
-    const std::string& text = formulaOf(cell);
-    const auto names = [&](const ShapeSpan& span) {
-      const std::string_view written = std::string_view(text).substr(span.position, span.length);
-      return equalsIgnoreCase(unquotedShapeName(written), oldName);
-    };
-    const std::vector<ShapeSpan>& before = spansOf(cell);
-    if (std::none_of(before.begin(), before.end(), names)) return;
-    std::vector<ShapeSpan> spans = before;
-    std::string out;
-    std::size_t copied = 0;
-    std::int64_t shift = 0;  // how far the text after the last replacement moved
-    for (ShapeSpan& span : spans) {
-      const auto moved = static_cast<std::uint32_t>(span.position + shift);
-      if (names(span)) {
-        out.append(text, copied, span.position - copied);
-        out += replacement;
-        copied = span.position + span.length;
-        shift += static_cast<std::int64_t>(replacement.size()) - span.length;
-        span.length = static_cast<std::uint32_t>(replacement.size());
-      }
-      span.position = moved;
+    if (renamed.rewrite(cell, formulaOf(cell), spansOf(cell), oldName, replacement)) {
+      states[cell].renamed = true;
     }
-    out.append(text, copied);
-    renamedTexts[cell] = std::move(out);
-    renamedSpans[cell] = std::move(spans);
-    states[cell].renamed = true;
   }
 };
 

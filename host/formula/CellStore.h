@@ -42,6 +42,8 @@ class Environment {
   virtual void command(CellId from, std::string_view function, std::span<const Value> args) = 0;
   // After a recalculation: the cells whose value changed.
   virtual void changed(std::span<const CellId> cells) { (void)cells; }
+  // Before a SETF write replaces the cell's formula `before`.
+  virtual void setfWriting(CellId cell, std::string_view before) { (void)cell, (void)before; }
 };
 
 // Every cell of one document: formulas in universal syntax, values, dependencies, and

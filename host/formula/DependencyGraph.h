@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/formula/CellId.h"
@@ -15,10 +17,10 @@ struct Step {
   bool cycle;
 };
 
-// Which cell refers to which, and the order in which to recompute after a change: the changed
+// Which cell refers to which, and the two orders of recomputing: after a change, the changed
 // cells and all that depend on them, precedents first, found by a topological sort that sets
-// cycles apart. The order for one changed cell is kept until an edge changes, so that changing
-// the same cell again costs no sorting.
+// cycles apart (kept for one changed cell until an edge changes, so that changing the same cell
+// again costs no sorting); and of the whole document, every cell after those it refers to.
 class DependencyGraph {
  public:
   void addCells(std::size_t count);
@@ -35,6 +37,16 @@ class DependencyGraph {
 
   std::span<const Step> order(std::span<const CellId> seeds);
 
+  // The whole-document order, by Tarjan's walk over the precedents: of the first `cells` cells,
+  // each that `counts` accepts is closed, by close(cell, cycle), after every counted cell it
+  // refers to; the cells of a cycle (or one that refers to itself) close one after another with
+  // `cycle` set. Closing them as they come is the order: no sorting, no dependents to follow.
+  // A cell whose counted precedents are all closed closes at once, with no walk, as when cells
+  // come after those they name. ahead(cell) is called kAhead cells before the walk reaches it.
+  static constexpr CellId kAhead = 16;
+  template <class Counts, class Ahead, class Close>
+  void closeAll(std::size_t cells, Counts counts, Ahead ahead, Close close);
+
  private:
   void growWorkSpace();
   void collect(std::span<const CellId> seeds);
@@ -42,6 +54,12 @@ class DependencyGraph {
   void orderCycles();
   void strongConnect(CellId root, std::vector<std::vector<CellId>>& components);
   void link(CellId cell, std::span<const CellId> precedents);
+  template <class Counts, class Close>
+  void walkFrom(CellId root, Counts& counts, Close& close);
+  template <class Counts>
+  bool precedentsClosed(CellId cell, Counts& counts) const;
+  template <class Close>
+  void closeComponent(CellId root, Close& close);
   void unlink(CellId cell, std::span<const CellId> precedents);
 
   CellLists m_precedents;
@@ -58,9 +76,89 @@ class DependencyGraph {
   std::vector<CellId> m_stack;
   std::vector<Step> m_steps;
 
+  // Work space of closeAll(), one entry per cell.
+  static constexpr std::uint32_t kClosed = 0xFFFFFFFFu;  // the lowest index of a closed cell
+  struct Visit {
+    std::uint32_t index;  // order of visiting, 0 before
+    std::uint32_t low;    // lowest index reachable while open
+  };
+  std::vector<Visit> m_walk;
+  std::uint32_t m_visits = 0;
+  std::vector<std::pair<CellId, std::size_t>> m_path;  // cells being walked, next precedent
+  std::vector<CellId> m_open;                          // walked and not yet closed
+
   std::uint64_t m_version = 0;  // bumped by every edge change
   CellId m_cachedSeed = kNoCell;
   std::uint64_t m_cachedVersion = 0;
 };
+
+template <class Counts, class Ahead, class Close>
+void DependencyGraph::closeAll(std::size_t cells, Counts counts, Ahead ahead, Close close) {
+  m_walk.assign(cells, {0, 0});
+  m_visits = 0;
+  for (CellId root = 0; root < cells; ++root) {
+    if (root + kAhead < cells) ahead(root + kAhead);
+    if (m_walk[root].index != 0 || !counts(root)) continue;
+    if (precedentsClosed(root, counts)) {
+      m_walk[root] = {++m_visits, kClosed};
+      close(root, false);
+      continue;
+    }
+    walkFrom(root, counts, close);
+  }
+}
+
+template <class Counts, class Close>
+void DependencyGraph::walkFrom(CellId root, Counts& counts, Close& close) {
+  const auto enter = [this](CellId cell) {
+    ++m_visits;
+    m_walk[cell] = {m_visits, m_visits};
+    m_path.emplace_back(cell, 0);
+    m_open.push_back(cell);
+  };
+  enter(root);
+  while (!m_path.empty()) {
+    auto& [cell, next] = m_path.back();
+    const std::span<const CellId> cellPrecedents = precedents(cell);
+    if (next < cellPrecedents.size()) {
+      const CellId p = cellPrecedents[next++];
+      if (!counts(p)) continue;
+      if (m_walk[p].index == 0) {
+        enter(p);
+      } else if (m_walk[p].low != kClosed) {
+        m_walk[cell].low = std::min(m_walk[cell].low, m_walk[p].index);
+      }
+      continue;
+    }
+    const CellId top = cell;
+    m_path.pop_back();
+    if (!m_path.empty()) {
+      Visit& parent = m_walk[m_path.back().first];
+      parent.low = std::min(parent.low, m_walk[top].low);
+    }
+    if (m_walk[top].low == m_walk[top].index) closeComponent(top, close);
+  }
+}
+
+template <class Counts>
+bool DependencyGraph::precedentsClosed(CellId cell, Counts& counts) const {
+  for (CellId p : precedents(cell)) {
+    if (p == cell || (counts(p) && m_walk[p].low != kClosed)) return false;
+  }
+  return true;
+}
+
+// Takes the cells up to `root` off the open list and closes them.
+template <class Close>
+void DependencyGraph::closeComponent(CellId root, Close& close) {
+  const bool cycle = m_open.back() != root || refersToItself(root);
+  CellId member;
+  do {
+    member = m_open.back();
+    m_open.pop_back();
+    m_walk[member].low = kClosed;
+    close(member, cycle);
+  } while (member != root);
+}
 
 }  // namespace dvn::formula

@@ -217,9 +217,24 @@ std::unique_ptr<DocumentModel> DocumentModel::load(int serial, const std::string
     fail(error.kind() == io::FileError::Kind::Refused ? ErrorCode::BadFile : ErrorCode::Io,
          error.what());
   }
-  std::unique_ptr<DocumentModel> doc = loader.take();
-  doc->setModified(false);
-  return doc;
+  return loader.take();
+}
+
+std::string DocumentModel::snapshot() const {
+  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
+                                                                 : io::DocumentKind::Drawing);
+  write(writer);
+  return writer.text();
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::fromSnapshot(int serial, std::string text) {
+  Loader loader(serial);
+  try {
+    io::parseDocument(std::move(text), "the undo history", loader);
+  } catch (const io::FileError& error) {
+    fail(ErrorCode::Failed, error.what());
+  }
+  return loader.take();
 }
 
 void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const {
@@ -244,9 +259,7 @@ void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& sh
   writer.endShape();
 }
 
-void DocumentModel::save(const std::string& path) const {
-  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
-                                                                 : io::DocumentKind::Drawing);
+void DocumentModel::write(io::DocumentWriter& writer) const {
   for (const std::string& style : m_styles) writer.style(style);
   for (int id : m_pages) {
     const Container& page = *m_containers.at(id);
@@ -260,6 +273,12 @@ void DocumentModel::save(const std::string& path) const {
     for (int shape : master.shapes) writeShape(writer, *m_shapes.at(shape));
     writer.endContainer();
   }
+}
+
+void DocumentModel::save(const std::string& path) const {
+  io::DocumentWriter writer(m_type == api::DocumentType::Stencil ? io::DocumentKind::Stencil
+                                                                 : io::DocumentKind::Drawing);
+  write(writer);
   try {
     writer.save(path);
   } catch (const io::FileError& error) {

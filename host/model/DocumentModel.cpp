@@ -1,5 +1,4 @@
 #include "host/model/DocumentModel.h"
-#include "host/model/ChangeMark.h"
 
 #include <algorithm>
 
@@ -36,7 +35,6 @@ std::unique_ptr<DocumentModel> DocumentModel::create(int serial, api::DocumentTy
   auto doc = std::make_unique<DocumentModel>(serial, type);
   doc->m_styles = {"Normal", "Text Only", "None"};
   if (type == api::DocumentType::Drawing) doc->addPage("Page-1");
-  doc->m_modified = false;
   return doc;
 }
 
@@ -51,14 +49,12 @@ int DocumentModel::newContainer(ContainerKind kind, std::string name) {
 }
 
 int DocumentModel::addPage(std::string name) {
-  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Page, std::move(name));
   m_pages.push_back(id);
   return id;
 }
 
 int DocumentModel::addMaster(std::string name) {
-  const ChangeMark change(m_modified);
   int id = newContainer(ContainerKind::Master, std::move(name));
   m_masters.push_back(id);
   return id;
@@ -219,7 +215,8 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force,
                                std::string_view typed) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Formula", false);
+  if (m_history.recording()) keepFormula(cell, m_store.formula(cell));
   const std::string_view shown = typed.empty() ? universal : typed;
   try {
     m_store.setFormula(cell, universal, force);
@@ -232,9 +229,9 @@ void DocumentModel::setFormula(CellId cell, std::string_view universal, bool for
 
 void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>>& writes,
                                 bool force) {
+  const Change change(*this, "Formulas", false);
   std::vector<std::pair<CellId, std::string>> before;
   before.reserve(writes.size());
-  bool wasModified = m_modified;
   m_store.beginBatch();
   try {
     for (const auto& [cell, text] : writes) {
@@ -248,7 +245,6 @@ void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>
       m_store.setFormula(it->first, it->second, true);
     }
     m_store.endBatch();
-    m_modified = wasModified;
     throw;
   }
   m_store.endBatch();

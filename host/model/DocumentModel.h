@@ -13,6 +13,7 @@
 #include "host/api/Constants.h"
 #include "host/formula/CellStore.h"
 #include "host/model/ShapeRecord.h"
+#include "host/model/UndoHistory.h"
 
 namespace dvn::io {
 class DocumentWriter;
@@ -48,6 +49,9 @@ class DocumentModel : public formula::Environment {
   static std::unique_ptr<DocumentModel> load(int serial, const std::string& path);
   // Writes the file atomically; throws HostError Io saying why it could not.
   void save(const std::string& path) const;
+  // The document as its file would hold it, and a document rebuilt from that text.
+  std::string snapshot() const;
+  static std::unique_ptr<DocumentModel> fromSnapshot(int serial, std::string text);
 
   int serial() const { return m_serial; }
   api::DocumentType type() const { return m_type; }
@@ -59,9 +63,8 @@ class DocumentModel : public formula::Environment {
   void setUntitledName(std::string name) { m_untitledName = std::move(name); }
   bool readOnly() const { return m_readOnly; }
   void setReadOnly(bool on) { m_readOnly = on; }
-  // Any change since the document was made, read or last saved.
-  bool modified() const { return m_modified; }
-  void setModified(bool on) { m_modified = on; }
+  // Changed since it was made, opened or last saved, as far as the undo history knows.
+  bool modified() const { return m_history.modified(); }
 
   // Containers.
   const std::vector<int>& pages() const { return m_pages; }
@@ -88,6 +91,12 @@ class DocumentModel : public formula::Environment {
   void setStyle(int id, std::string_view style);
   int duplicate(int id);                       // the copy, on top of the same parent
   int group(const std::vector<int>& members);  // the new group
+  // Dissolves a group into its parent where it lay; members keep their places on the page.
+  // Returns the members; throws BadArgument for a shape that is no group.
+  std::vector<int> ungroup(int id);
+  // Copies shapes of another document (or this one) onto the top of a container; the copies.
+  std::vector<int> copyShapesFrom(const DocumentModel& from, const std::vector<int>& ids,
+                                  int container);
   void sendToBack(int id);
   void bringToFront(int id);
   void resizeAsUser(int id, double width, double height);
@@ -110,7 +119,15 @@ class DocumentModel : public formula::Environment {
                   std::string_view typed = {});
   // All or nothing: when one write is refused, the cells written before get their formulas back.
   void setFormulas(const std::vector<std::pair<formula::CellId, std::string>>& writes, bool force);
-  void trigger(formula::CellId cell) { m_store.trigger(cell); }
+  void trigger(formula::CellId cell);
+
+  // Undo: every mutator records what it changes as one step, or into the open step.
+  UndoHistory& history() { return m_history; }
+  void adoptHistory(UndoHistory history) { m_history = std::move(history); }
+  // Writes back the formulas a step changed, last first; cells that no longer exist are skipped.
+  void revert(const std::vector<FormulaChange>& changes);
+  // A master is open for editing: its copy lives outside the file, so no snapshot can hold it.
+  bool editingMaster() const;
 
   // Sections and rows.
   bool sectionExists(const ShapeRecord& shape, int section) const;
@@ -134,8 +151,23 @@ class DocumentModel : public formula::Environment {
                              std::uint64_t key) override;
   void command(formula::CellId from, std::string_view function,
                std::span<const formula::Value> args) override;
+  void setfWriting(formula::CellId cell, std::string_view before) override;
 
  private:
+  // Spans one mutator: records it in the undo history, with a snapshot taken before a change
+  // of structure when the step has none.
+  class Change {
+   public:
+    Change(DocumentModel& doc, const char* name, bool structure);
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+   private:
+    DocumentModel& m_doc;
+    int m_exceptions;
+  };
+
   struct CellOwner {
     int shape = 0;
     std::uint32_t stamp = 0;
@@ -177,10 +209,12 @@ class DocumentModel : public formula::Environment {
   // Copies the shape and its members into a container, leaving the copy out of any list. The
   // cells to copy formulas between and the names the copies took are added to `cells` and
   // `renames` (name key -> new name).
-  int copyShape(int id, int container, int parent, bool keepNames,
+  // `from` is this document, or the one the copy comes from.
+  int copyShape(const DocumentModel& from, int id, int container, int parent, bool keepNames,
                 std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                 std::unordered_map<std::string, std::string>& renames);
-  void copyFormulas(const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
+  void copyFormulas(const DocumentModel& from,
+                    const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                     const std::unordered_map<std::string, std::string>& renames);
   void writeAsUser(ShapeRecord& shape, int cell, double value);
   // The names of the shape's section cells, taken before rows move or are renamed.
@@ -190,6 +224,8 @@ class DocumentModel : public formula::Environment {
   void keepReferencesTo(int shapeId,
                         const std::unordered_map<formula::CellId, std::string>& before);
   void writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const;
+  void write(io::DocumentWriter& writer) const;
+  void keepFormula(formula::CellId cell, std::string_view before);
   [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
                            const std::exception& error) const;
 
@@ -198,7 +234,6 @@ class DocumentModel : public formula::Environment {
   std::string m_fullName;
   std::string m_untitledName;
   bool m_readOnly = false;
-  bool m_modified = false;
   std::vector<std::string> m_styles;
   std::unordered_map<int, std::unique_ptr<Container>> m_containers;
   std::vector<int> m_pages;
@@ -215,6 +250,7 @@ class DocumentModel : public formula::Environment {
   int m_nextContainerId = 1;
   formula::CellId m_placeholder = formula::kNoCell;  // unresolved references while copying
   CommandHandler m_commandHandler;
+  UndoHistory m_history;
   formula::CellStore m_store;
 };
 

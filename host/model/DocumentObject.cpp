@@ -164,7 +164,35 @@ void DocumentObject::SaveAs(const std::string& path) {
 }
 
 void DocumentObject::Close() {
-  m_host->closeDocument(m_serial);
+  m_host->closeDocument(m_serial, false);
+}
+
+void DocumentObject::CloseDiscarding() {
+  m_host->closeDocument(m_serial, true);
+}
+
+void DocumentObject::Undo() {
+  m_host->undo(m_serial);
+}
+
+void DocumentObject::Redo() {
+  m_host->redo(m_serial);
+}
+
+std::string DocumentObject::UndoName() {
+  return m_host->document(m_serial).history().undoName();
+}
+
+std::string DocumentObject::RedoName() {
+  return m_host->document(m_serial).history().redoName();
+}
+
+void DocumentObject::BeginUndoScope() {
+  m_host->document(m_serial).history().beginScope();
+}
+
+void DocumentObject::EndUndoScope(const std::string& name) {
+  m_host->document(m_serial).history().endScope(name);
 }
 
 api::DocumentPtr makeDocument(HostPtr host, int doc) {

@@ -24,6 +24,13 @@ class DocumentObject : public api::Document {
   void Save() override;
   void SaveAs(const std::string& path) override;
   void Close() override;
+  void CloseDiscarding() override;
+  void Undo() override;
+  void Redo() override;
+  std::string UndoName() override;
+  std::string RedoName() override;
+  void BeginUndoScope() override;
+  void EndUndoScope(const std::string& name) override;
 
  private:
   HostPtr m_host;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "host/formula/Units.h"
-#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 
@@ -69,7 +68,7 @@ Axes axesOf(double angle) {
 }  // namespace
 
 int DocumentModel::group(const std::vector<int>& memberIds) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Group", true);
   if (memberIds.empty()) fail(ErrorCode::BadArgument, "nothing is selected to group");
   const ShapeRecord& first = shape(memberIds.front());
   Box box;

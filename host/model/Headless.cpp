@@ -1,6 +1,7 @@
 #include "host/model/Headless.h"
 
 #include "host/api/Masters.h"
+#include "host/api/Window.h"
 #include "host/model/ApplicationObject.h"
 #include "host/model/DocumentObject.h"
 #include "host/model/Failure.h"
@@ -38,6 +39,35 @@ void ChooseAction(api::Shape& shape, int row) {
   auto* ours = dynamic_cast<detail::ShapeObject*>(&shape);
   if (!ours) detail::fail(ErrorCode::BadArgument, "not a shape of the in-process host");
   ours->chooseAction(row);
+}
+
+api::WindowPtr WindowOf(api::Document& document) {
+  auto* ours = dynamic_cast<detail::DocumentObject*>(&document);
+  if (!ours) detail::fail(ErrorCode::BadArgument, "not a document of the in-process host");
+  for (const detail::WindowRecord& window : ours->host()->windows()) {
+    if (window.document == ours->serial()) return detail::makeWindow(ours->host(), window.id);
+  }
+  return nullptr;
+}
+
+void CopyShapes(api::Application& application, api::Window& window) {
+  hostOf(application).copyShapes(static_cast<int>(window.Key()));
+}
+
+void PasteShapes(api::Application& application, api::Window& window) {
+  hostOf(application).pasteShapes(static_cast<int>(window.Key()));
+}
+
+bool CanPaste(api::Application& application) {
+  return hostOf(application).canPaste();
+}
+
+void Ungroup(api::Application& application, api::Window& window, api::Shape& group) {
+  auto* ours = dynamic_cast<detail::ShapeObject*>(&group);
+  if (!ours) detail::fail(ErrorCode::BadArgument, "not a shape of the in-process host");
+  detail::Host& host = hostOf(application);
+  detail::WindowRecord& record = host.window(static_cast<int>(window.Key()));
+  record.selection = host.document(ours->document()).ungroup(ours->id());
 }
 
 api::MasterPtr AddMaster(api::Document& document, const std::string& name) {

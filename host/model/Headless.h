@@ -46,6 +46,16 @@ void ChooseAction(api::Shape& shape, int row);
 // Minimises or restores the host's main window, as the user would.
 void SetWindowMinimized(api::Application& application, bool minimized);
 
+// The window showing a document of this engine; null when it has none.
+api::WindowPtr WindowOf(api::Document& document);
+
+// The window's selection onto the engine's clipboard of shapes; pasting puts copies of it on
+// the window's page and selects them. Ungrouping dissolves a group, selecting its members.
+void CopyShapes(api::Application& application, api::Window& window);
+void PasteShapes(api::Application& application, api::Window& window);
+bool CanPaste(api::Application& application);
+void Ungroup(api::Application& application, api::Window& window, api::Shape& group);
+
 // Adds a master holding one 1 x 1 in. rectangle to a document of this engine.
 api::MasterPtr AddMaster(api::Document& document, const std::string& name);
 

@@ -74,13 +74,18 @@ std::string Host::documentName(const DocumentModel& doc) const {
   return std::filesystem::path(doc.fullName()).filename().string();
 }
 
-DocumentModel& Host::adopt(std::unique_ptr<DocumentModel> doc) {
-  DocumentModel& added = *doc;
-  added.setCommandHandler([this, serial = added.serial()](const ShapeRecord& shape,
-                                                          std::string_view function,
-                                                          std::span<const formula::Value> args) {
+void Host::handleCommands(DocumentModel& doc) {
+  doc.setCommandHandler([this, serial = doc.serial()](const ShapeRecord& shape,
+                                                      std::string_view function,
+                                                      std::span<const formula::Value> args) {
     recordCommand(document(serial), shape, function, args);
   });
+}
+
+DocumentModel& Host::adopt(std::unique_ptr<DocumentModel> doc) {
+  DocumentModel& added = *doc;
+  handleCommands(added);
+  added.history().start();
   m_documents.push_back(std::move(doc));
   WindowRecord window;
   window.id = m_nextWindow++;
@@ -154,13 +159,17 @@ void Host::saveDocument(int serial, const std::string& path) {
   doc.save(target);
   doc.setFullName(target);
   doc.setReadOnly(false);
-  doc.setModified(false);
+  doc.history().markSaved();
 }
 
-void Host::closeDocument(int serial) {
-  document(serial);
+void Host::closeDocument(int serial, bool discard) {
+  DocumentModel& doc = document(serial);
+  if (doc.history().modified() && !discard) {
+    fail(ErrorCode::Failed,
+         documentName(doc) + " has unsaved changes: save it first, or close it discarding them");
+  }
   std::erase_if(m_windows, [&](const WindowRecord& window) { return window.document == serial; });
-  std::erase_if(m_documents, [&](const auto& doc) { return doc->serial() == serial; });
+  std::erase_if(m_documents, [&](const auto& open) { return open->serial() == serial; });
 }
 
 WindowRecord& Host::window(int id) {
@@ -242,7 +251,9 @@ void Host::deliverActivation() {
     if (record.enabled && record.code == api::kEventActivated)
       due.emplace_back(record.id, record.sink);
   }
-  for (const auto& [id, sink] : due) {
+  for (const auto& entry : due) {
+    const int id = entry.first;
+    const api::EventSinkPtr& sink = entry.second;
     // A sink may delete or disable events, its own included, while it runs.
     auto still = std::find_if(m_events.begin(), m_events.end(),
                               [&](const EventRecord& record) { return record.id == id; });

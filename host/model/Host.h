@@ -49,7 +49,19 @@ class Host {
   // content becomes a new, untitled document.
   DocumentModel& openDocument(const std::string& path, bool copy);
   void saveDocument(int serial, const std::string& path);  // empty path: its own file
-  void closeDocument(int serial);
+  // Throws Failed for a document with unsaved changes unless `discard`.
+  void closeDocument(int serial, bool discard);
+
+  // Undoes or redoes the document's last step; throws BadArgument when there is none, Failed
+  // while a master is open for editing. Ends open undo scopes first.
+  void undo(int serial);
+  void redo(int serial);
+
+  // The clipboard of shapes, one for all documents: a copy of shapes of a window's page, and
+  // copies of it pasted onto a window's page, which then selects them.
+  void copyShapes(int windowId);
+  std::vector<int> pasteShapes(int windowId);
+  bool canPaste() const { return m_clipboard != nullptr; }
 
   // Windows, least recently activated first; the last one is active.
   const std::vector<WindowRecord>& windows() const { return m_windows; }
@@ -78,6 +90,10 @@ class Host {
 
  private:
   DocumentModel& adopt(std::unique_ptr<DocumentModel> doc);
+  void handleCommands(DocumentModel& doc);
+  // Rebuilds the document from a snapshot; handles, windows and history stay.
+  DocumentModel& restore(DocumentModel& doc, std::string snapshot);
+  DocumentModel& stepping(int serial, bool back);
   void recordCommand(const DocumentModel& doc, const ShapeRecord& shape, std::string_view function,
                      std::span<const formula::Value> args);
 
@@ -87,6 +103,7 @@ class Host {
   std::vector<std::unique_ptr<DocumentModel>> m_documents;
   std::vector<WindowRecord> m_windows;
   std::vector<EventRecord> m_events;
+  std::unique_ptr<DocumentModel> m_clipboard;
   int m_nextSerial = 1;
   int m_nextWindow = 1;
   int m_nextEvent = 1;

@@ -2,7 +2,6 @@
 #include <numeric>
 
 #include "host/model/CellLayout.h"
-#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -60,13 +59,13 @@ bool DocumentModel::sectionExists(const ShapeRecord& shape, int section) const {
 }
 
 int DocumentModel::addSection(int shapeId, int section) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Add Section", true);
   sectionOf(shape(shapeId), section);
   return section;
 }
 
 int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Add Row", true);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (row < 0 && row != api::kAppendRow) {
@@ -94,7 +93,7 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
 }
 
 int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, int tag) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Add Row", true);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (!layout.namedRows) {
@@ -117,7 +116,7 @@ int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, 
 }
 
 void DocumentModel::deleteRow(int shapeId, int section, int row) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Delete Row", true);
   ShapeRecord& record = shape(shapeId);
   auto found = record.sections.find(section);
   if (found == record.sections.end() || row < 0 ||
@@ -133,7 +132,7 @@ void DocumentModel::deleteRow(int shapeId, int section, int row) {
 }
 
 void DocumentModel::deleteSection(int shapeId, int section) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Delete Section", true);
   ShapeRecord& record = shape(shapeId);
   layoutOf(section);
   auto found = record.sections.find(section);
@@ -149,7 +148,7 @@ int DocumentModel::rowCount(const ShapeRecord& shape, int section) const {
 }
 
 void DocumentModel::setRowName(int shapeId, CellId cell, std::string_view name) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Rename Row", true);
   ShapeRecord& record = shape(shapeId);
   std::optional<CellPlace> place = placeOf(record, cell);
   if (!place || place->section == api::section::Object || !layoutOf(place->section).namedRows) {

@@ -1,5 +1,4 @@
 #include "host/model/CellLayout.h"
-#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -17,9 +16,10 @@ using CellPairs = std::vector<std::pair<CellId, CellId>>;
 
 }  // namespace
 
-int DocumentModel::copyShape(int id, int containerId, int parent, bool keepNames, CellPairs& cells,
+int DocumentModel::copyShape(const DocumentModel& from, int id, int containerId, int parent,
+                             bool keepNames, CellPairs& cells,
                              std::unordered_map<std::string, std::string>& renames) {
-  const ShapeRecord& original = shape(id);
+  const ShapeRecord& original = *from.m_shapes.at(id);
   ShapeRecord& copy = newShape(containerId, parent, original.group, original.oneD);
   if (keepNames) indexName(copy, original.name);
   renames[nameKey(original.name)] = copy.name;
@@ -41,19 +41,19 @@ int DocumentModel::copyShape(int id, int containerId, int parent, bool keepNames
   int copyId = copy.id;
   std::vector<int> members = original.members;
   for (int member : members) {
-    int memberCopy = copyShape(member, containerId, copyId, keepNames, cells, renames);
+    int memberCopy = copyShape(from, member, containerId, copyId, keepNames, cells, renames);
     shape(copyId).members.push_back(memberCopy);
   }
   return copyId;
 }
 
-void DocumentModel::copyFormulas(const CellPairs& cells,
+void DocumentModel::copyFormulas(const DocumentModel& from, const CellPairs& cells,
                                  const std::unordered_map<std::string, std::string>& renames) {
   LenientReferences lenient(*this);
   m_store.beginBatch();
   try {
-    for (const auto& [from, to] : cells) {
-      const std::string& text = m_store.formula(from);
+    for (const auto& [source, to] : cells) {
+      const std::string& text = from.m_store.formula(source);
       if (!text.empty()) m_store.setFormula(to, renameReferences(text, renames), true);
     }
   } catch (...) {
@@ -64,19 +64,37 @@ void DocumentModel::copyFormulas(const CellPairs& cells,
 }
 
 int DocumentModel::duplicate(int id) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Duplicate", true);
   const ShapeRecord& original = shape(id);
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
-  int copy = copyShape(id, original.container, original.parent, false, cells, renames);
+  int copy = copyShape(*this, id, original.container, original.parent, false, cells, renames);
   try {
-    copyFormulas(cells, renames);
+    copyFormulas(*this, cells, renames);
   } catch (const std::exception& error) {
     deleteShape(copy);
     fail(ErrorCode::Failed, "the shape could not be copied: " + std::string(error.what()));
   }
   placeOnTop(shape(copy));
   return copy;
+}
+
+std::vector<int> DocumentModel::copyShapesFrom(const DocumentModel& from,
+                                               const std::vector<int>& ids, int containerId) {
+  const Change change(*this, "Paste", true);
+  container(containerId);
+  CellPairs cells;
+  std::unordered_map<std::string, std::string> renames;
+  std::vector<int> copies;
+  try {
+    for (int id : ids) copies.push_back(copyShape(from, id, containerId, 0, false, cells, renames));
+    copyFormulas(from, cells, renames);
+  } catch (const std::exception& error) {
+    for (int copy : copies) deleteShape(copy);
+    fail(ErrorCode::Failed, "the shapes could not be copied: " + std::string(error.what()));
+  }
+  for (int copy : copies) placeOnTop(shape(copy));
+  return copies;
 }
 
 int DocumentModel::openMasterCopy(int master) {
@@ -88,15 +106,15 @@ int DocumentModel::openMasterCopy(int master) {
   std::unordered_map<std::string, std::string> renames;
   std::vector<int> tops = source.shapes;
   for (int top : tops) {
-    int copy = copyShape(top, copyId, 0, true, cells, renames);
+    int copy = copyShape(*this, top, copyId, 0, true, cells, renames);
     container(copyId).shapes.push_back(copy);
   }
-  copyFormulas(cells, {});
+  copyFormulas(*this, cells, {});
   return copyId;
 }
 
 void DocumentModel::closeMasterCopy(int copyId) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Edit Master", true);
   Container& copy = container(copyId);
   if (copy.kind != ContainerKind::MasterCopy) {
     fail(ErrorCode::BadArgument, "only an opened copy of a master can be closed");

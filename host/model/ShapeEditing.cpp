@@ -5,7 +5,6 @@
 #include "host/Limits.h"
 #include "host/formula/Units.h"
 #include "host/model/CellLayout.h"
-#include "host/model/ChangeMark.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
 #include "host/model/NameText.h"
@@ -127,7 +126,7 @@ void DocumentModel::writeText(ShapeRecord& shape) {
 }
 
 int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x2, double y2) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Draw Rectangle", true);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, false);
   addGeometry(shape);
@@ -137,7 +136,7 @@ int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x
 }
 
 int DocumentModel::drawLine(int containerId, double x1, double y1, double x2, double y2) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Draw Line", true);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, true);
   addGeometry(shape);
@@ -166,7 +165,7 @@ std::vector<int> DocumentModel::subtree(int id) {
 }
 
 void DocumentModel::deleteShape(int id) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Delete", true);
   ShapeRecord& top = shape(id);
   detach(top);
   Container& place = container(top.container);
@@ -183,7 +182,7 @@ void DocumentModel::deleteShape(int id) {
 }
 
 void DocumentModel::setName(int id, std::string_view name) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Rename", true);
   ShapeRecord& record = shape(id);
   std::string newName = name.empty() ? defaultName(id) : std::string(name);
   if (newName == record.name) return;
@@ -213,7 +212,7 @@ std::vector<CellId> DocumentModel::containerCells(int containerId) {
 }
 
 void DocumentModel::setText(int id, std::string text) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Text", true);
   ShapeRecord& record = shape(id);
   if (text.size() > limits::kTextLength) {
     fail(ErrorCode::BadArgument,
@@ -230,7 +229,7 @@ void DocumentModel::setText(int id, std::string text) {
 }
 
 void DocumentModel::setStyle(int id, std::string_view style) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Style", true);
   ShapeRecord& record = shape(id);
   const std::string* found = findStyle(style);
   if (!found) fail(ErrorCode::NotFound, "the document has no style \"" + std::string(style) + "\"");
@@ -238,7 +237,7 @@ void DocumentModel::setStyle(int id, std::string_view style) {
 }
 
 void DocumentModel::sendToBack(int id) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Send to Back", true);
   ShapeRecord& record = shape(id);
   detach(record);
   std::vector<int>& list =
@@ -247,7 +246,7 @@ void DocumentModel::sendToBack(int id) {
 }
 
 void DocumentModel::bringToFront(int id) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Bring to Front", true);
   ShapeRecord& record = shape(id);
   detach(record);
   placeOnTop(record);
@@ -260,7 +259,7 @@ void DocumentModel::writeAsUser(ShapeRecord& shape, int cellIndex, double value)
 }
 
 void DocumentModel::resizeAsUser(int id, double width, double height) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Resize", false);
   ShapeRecord& record = shape(id);
   if (!(width >= 0) || !(height >= 0) || !std::isfinite(width) || !std::isfinite(height)) {
     fail(ErrorCode::BadArgument, "a size must be a finite number of inches, not negative");
@@ -270,10 +269,24 @@ void DocumentModel::resizeAsUser(int id, double width, double height) {
 }
 
 void DocumentModel::moveAsUser(int id, double pinX, double pinY) {
-  const ChangeMark change(m_modified);
+  const Change change(*this, "Move", false);
   ShapeRecord& record = shape(id);
   if (!std::isfinite(pinX) || !std::isfinite(pinY)) {
     fail(ErrorCode::BadArgument, "a position must be a finite number of inches");
+  }
+  if (record.oneD) {
+    // A 1-D shape's pin follows its ends, which move by as much as the pin would.
+    const double dx = pinX - number(record.object[cell::PinX]);
+    const double dy = pinY - number(record.object[cell::PinY]);
+    const double beginX = number(record.object[cell::BeginX]);
+    const double beginY = number(record.object[cell::BeginY]);
+    const double endX = number(record.object[cell::EndX]);
+    const double endY = number(record.object[cell::EndY]);
+    writeAsUser(record, cell::BeginX, beginX + dx);
+    writeAsUser(record, cell::BeginY, beginY + dy);
+    writeAsUser(record, cell::EndX, endX + dx);
+    writeAsUser(record, cell::EndY, endY + dy);
+    return;
   }
   writeAsUser(record, cell::PinX, pinX);
   writeAsUser(record, cell::PinY, pinY);

@@ -35,7 +35,7 @@ std::string unquoted(const std::string& value) {
   return value;
 }
 
-// The first character of an Intl key's value; nothing when the key is unset or empty.
+// The values of the Intl keys, their quotes removed; nothing when a key is unset or empty.
 struct IntlValues {
   std::optional<std::string> list;
   std::optional<std::string> decimal;
@@ -63,26 +63,26 @@ IntlValues readIntl(std::istream& in) {
   return values;
 }
 
-// The character of a separator; 0 when it cannot be one.
-char separatorOf(const std::string& value) {
+// Whether the value's first character can be a separator: printable ASCII that no formula
+// writes otherwise.
+bool isSeparator(const std::string& value) {
   const auto c = static_cast<unsigned char>(value[0]);
-  if (c <= ' ' || c >= 0x7f || std::isalnum(c)) return 0;
-  if (kFormulaCharacters.find(value[0]) != std::string_view::npos) return 0;
-  return value[0];
+  if (c <= ' ' || c >= 0x7f || std::isalnum(c)) return false;
+  return kFormulaCharacters.find(value[0]) == std::string_view::npos;
 }
 
-std::string quotedCharacter(const std::string& value) {
-  return "\"" + value.substr(0, 1) + "\"";
+std::string quoted(const std::string& value) {
+  return "\"" + value + "\"";
 }
 
 std::string refusalOf(const IntlValues& values, const formula::Locale& wanted) {
   const std::string list = values.list.value_or(",");
   const std::string decimal = values.decimal.value_or(".");
-  const bool valid = separatorOf(list) && separatorOf(decimal) && wanted.listSeparator != '.' &&
+  const bool valid = isSeparator(list) && isSeparator(decimal) && wanted.listSeparator != '.' &&
                      wanted.listSeparator != wanted.decimalSymbol;
   if (valid) return {};
-  return "the list separator " + quotedCharacter(list) + " and the decimal symbol " +
-         quotedCharacter(decimal) + " cannot be told apart from a formula's other characters";
+  return "the list separator " + quoted(list) + " and the decimal symbol " + quoted(decimal) +
+         " cannot be told apart from a formula's other characters";
 }
 
 }  // namespace

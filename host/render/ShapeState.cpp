@@ -29,6 +29,19 @@ std::vector<api::SRC> cellsToRead(bool oneD, bool hasGeometry) {
   return cells;
 }
 
+void readEllipse(api::Shape& shape, ShapeState& s) {
+  std::vector<api::SRC> cells;
+  for (int i = 0; i < 6; ++i) cells.push_back({api::section::Geometry1, 1, i});
+  const auto results = shape.GetResults(cells, 0, {api::units::Number});
+  s.ellipse = true;
+  s.centreX = results.at(0).number;
+  s.centreY = results.at(1).number;
+  s.axisAX = results.at(2).number;
+  s.axisAY = results.at(3).number;
+  s.axisBX = results.at(4).number;
+  s.axisBY = results.at(5).number;
+}
+
 }  // namespace
 
 ShapeState readShapeState(api::Shape& shape) {
@@ -65,6 +78,7 @@ ShapeState readShapeState(api::Shape& shape) {
     s.noFill = noFill || noShow;
     s.noLine = s.noLine || noLine || noShow;
   }
+  if (hasGeometry && !s.oneD && shape.RowCount(api::section::Geometry1) > 1) readEllipse(shape, s);
   return s;
 }
 

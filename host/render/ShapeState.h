@@ -20,6 +20,10 @@ struct ShapeState {
   double fillIndex = 1;
   bool noFill = false;  // the geometry's no-fill or no-show flag
   bool noLine = false;  // LinePattern 0, or the geometry's no-line or no-show flag
+  // A second geometry row makes the box an ellipse: its centre (X, Y) and the ends of its two
+  // axes (A, B) and (C, D), in the shape's own coordinates.
+  bool ellipse = false;
+  double centreX = 0, centreY = 0, axisAX = 0, axisAY = 0, axisBX = 0, axisBY = 0;
 };
 
 // Reads the cells in one batch. Throws api::HostError when the host fails.

@@ -109,7 +109,6 @@ class frmAddProp : public QDialog {
   QString m_szValue;
   QString m_szFormat;
   int m_iUnits = -1;
-  const FormatTable* m_vFormatTable = nullptr;
   bool m_sampleError = false;
   bool m_nameTyped = false;        // the name text was typed since it was last taken
   bool m_currencyChanged = false;  // the user chose a currency

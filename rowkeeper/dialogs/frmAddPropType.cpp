@@ -48,7 +48,7 @@ void frmAddProp::cmbTypeClick(int type, bool byUser) {
     m_lstType->setCurrentRow(type);
     typeChanged(type);
   }
-  if (byUser && changed) clearListItems();
+  if (bEditFlag && byUser && changed) clearListItems();
   bEditFlag = true;
   bDirtyFlag = true;
 }
@@ -141,7 +141,6 @@ void frmAddProp::typeChanged(int type) {
 }
 
 void frmAddProp::showFormatTable(const FormatTable& table) {
-  m_vFormatTable = &table;
   const QSignalBlocker quiet(m_lstFormat);
   for (const FormatRow& row : table) addFormatEntry(m_lstFormat, Text(row.text), row.format);
 }

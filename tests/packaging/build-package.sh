@@ -7,7 +7,8 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/deb" >"$out/cpack.log"
   { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/deb/*.deb)
 dpkg-deb -x "$deb" "$out/unpacked"
-depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libdbus-1-3; do
-  [[ $depends == *"$library "* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
+depends="$(dpkg-deb -f "$deb" Depends),"
+for library in libqt6core6 libqt6widgets6 libdbus-1-3 libqt6svg6; do
+  [[ $depends == *"$library "* || $depends == *"$library,"* ]] ||
+    { echo "Depends lacks $library: $depends"; exit 1; }
 done

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every unpacked program has a manual page that man formats without a warning.
+# Every unpacked program has a manual page that man formats without a warning and that
+# describes every option the program's --help names.
 # Usage: check-manuals.sh ROOT
 set -uo pipefail
 root=$1
@@ -17,5 +18,12 @@ for program in "$root"/usr/bin/*; do
     echo "FAIL: $page: $warnings"
     failures=$((failures + 1))
   fi
+  source=$(zcat -f "$page")
+  for option in $(QT_QPA_PLATFORM=offscreen "$program" --help 2>&1 | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    if ! grep -qF -- "${option//-/\\-}" <<<"$source"; then
+      echo "FAIL: the manual page of $name does not describe $option"
+      failures=$((failures + 1))
+    fi
+  done
 done
 [ "$failures" -eq 0 ]

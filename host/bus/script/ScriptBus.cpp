@@ -72,22 +72,23 @@ bool ScriptBus::start(QString& error) {
 
 bool ScriptBus::callerIsOwnUser(const char* sender) {
   if (!sender) return false;
-  const auto known = m_ownUser.find(sender);
-  if (known != m_ownUser.end()) return known->second;
+  // A script's calls come one after another from one connection: its answer is kept.
+  if (m_lastCaller == sender) return m_lastCallerAdmitted;
   BusError failure;
   const unsigned long uid = dbus_bus_get_unix_user(m_raw, sender, &failure.error);
-  const bool own = !dbus_error_is_set(&failure.error) && uid == ::getuid();
-  m_ownUser.emplace(sender, own);
-  return own;
+  m_lastCaller = sender;
+  m_lastCallerAdmitted = !dbus_error_is_set(&failure.error) && uid == ::getuid();
+  return m_lastCallerAdmitted;
 }
 
 Message ScriptBus::serve(const Message& call) {
   if (!callerIsOwnUser(dbus_message_get_sender(call.get()))) {
     return Message::ErrorTo(call, kAccessDenied, "The host serves its own user only");
   }
+  const bool introspection = dbus_message_is_method_call(call.get(), kIntrospectable, "Introspect");
   Message reply;
   try {
-    if (dbus_message_is_method_call(call.get(), kIntrospectable, "Introspect")) {
+    if (introspection) {
       reply = introspect(call);
     } else {
       const ScriptObject target = m_paths.resolve(call.path());
@@ -104,7 +105,7 @@ Message ScriptBus::serve(const Message& call) {
   }
   for (const std::uint64_t cell : m_cells) m_registry.releaseCell(cell);
   m_cells.clear();
-  if (!reply.isError()) emit served();
+  if (!introspection && !reply.isError()) emit served();
   return reply;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/api/Handles.h"
@@ -60,9 +59,10 @@ class ScriptBus : public QObject {
   ServiceTable m_services;
   ScriptPaths m_paths;
   std::unique_ptr<Connection> m_connection;
-  DBusConnection* m_raw = nullptr;                  // m_connection's, for asking the bus
-  std::unordered_map<std::string, bool> m_ownUser;  // by the caller's unique name
-  std::vector<std::uint64_t> m_cells;               // handed out by the call being served
+  DBusConnection* m_raw = nullptr;  // m_connection's, for asking the bus
+  std::string m_lastCaller;         // the unique name of the caller checked last
+  bool m_lastCallerAdmitted = false;
+  std::vector<std::uint64_t> m_cells;  // handed out by the call being served
 };
 
 }  // namespace dvn::bus

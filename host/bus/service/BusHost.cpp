@@ -34,6 +34,7 @@ BusHost::Start BusHost::start(QString& error) {
 
   m_object = new HostObject(m_app, m_server->address(), this);
   connect(m_object, &HostObject::served, this, &BusHost::served);
+  connect(m_object, &HostObject::windowWanted, this, &BusHost::windowWanted);
   if (!bus.registerObject(kHostPath, m_object, QDBusConnection::ExportAdaptors)) {
     error = QStringLiteral("Cannot export %1 on the session bus").arg(kHostPath);
     return Start::Failed;
@@ -67,6 +68,15 @@ bool HandFilesToRunningHost(const QStringList& paths, QString& error) {
   OrgDrawvaneHostInterface host(kServiceName, kHostPath, QDBusConnection::sessionBus());
   host.setTimeout(kCallTimeoutMs);
   QDBusPendingReply<> reply = host.OpenFiles(absolute);
+  reply.waitForFinished();
+  if (reply.isError()) error = reply.error().message();
+  return !reply.isError();
+}
+
+bool ShowRunningHost(QString& error) {
+  OrgDrawvaneHostInterface host(kServiceName, kHostPath, QDBusConnection::sessionBus());
+  host.setTimeout(kCallTimeoutMs);
+  QDBusPendingReply<> reply = host.ShowWindow();
   reply.waitForFinished();
   if (reply.isError()) error = reply.error().message();
   return !reply.isError();

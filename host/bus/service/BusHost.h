@@ -30,6 +30,8 @@ class BusHost : public QObject {
   void served();
   // The session bus went away; nobody can find the host any more.
   void busLost();
+  // A second host asked this one to show its window.
+  void windowWanted();
 
  private:
   api::ApplicationPtr m_app;
@@ -43,5 +45,7 @@ class BusHost : public QObject {
 bool HostIsRunning();
 // Asks the running host to open the files; false with `error` when it did not take them all.
 bool HandFilesToRunningHost(const QStringList& paths, QString& error);
+// Asks the running host to show its window in front; false with `error` when it could not.
+bool ShowRunningHost(QString& error);
 
 }  // namespace dvn::bus

@@ -39,6 +39,11 @@ void HostObject::OpenFiles(const QStringList& paths) {
   emit served();
 }
 
+void HostObject::ShowWindow() {
+  if (!callerIsOwnUser()) return;
+  emit windowWanted();
+}
+
 bool HostObject::callerIsOwnUser() {
   const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
   if (uid.isValid() && uid.value() == ::getuid()) return true;

@@ -9,7 +9,8 @@
 
 namespace dvn::bus {
 
-// The host's object on the session bus: where to reach it, and the files of a second host.
+// The host's object on the session bus: where to reach it, and the files and the window a
+// second host asks for.
 // Refuses callers of another user.
 class HostObject : public QObject, protected QDBusContext {
   Q_OBJECT
@@ -19,9 +20,11 @@ class HostObject : public QObject, protected QDBusContext {
 
   QString PeerAddress();
   void OpenFiles(const QStringList& paths);
+  void ShowWindow();
 
  signals:
   void served();
+  void windowWanted();
 
  private:
   bool callerIsOwnUser();

@@ -154,7 +154,7 @@ std::tuple<T...> ReadArgs(const Message& message) {
   std::tuple<T...> values;
   DBusMessageIter in;
   dbus_message_iter_init(message.get(), &in);
-  std::apply([&in](T&... value) { (Wire<T>::read(in, value), ...); }, values);
+  std::apply([&](T&... value) { (Wire<T>::read(in, value), ...); }, values);
   return values;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,25 +123,25 @@ TEST_F(DvnctlTest, EditsAreSavedAndReadBack) {
   const Outcome drawn = run({"--file", file, "rect", "1", "1", "3", "2"});
   ASSERT_EQ(drawn.code, 0) << drawn.err;
   const std::string name = drawn.out.substr(0, drawn.out.find('\n'));
-  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "2\n");
+  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "2 in.\n");
   EXPECT_EQ(run({"--file", file, "set", name, "Width", "1/3"}).code, 0);
   EXPECT_EQ(run({"--file", file, "formula", name, "Width"}).out, "1/3\n");
   // The shortest text that reads back to the same double.
-  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "0.3333333333333333\n");
+  EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "0.3333333333333333 in.\n");
   EXPECT_EQ(run({"--file", file, "set", name, "Width", "3 ft"}).code, 0);
   EXPECT_EQ(run({"--file", file, "get", name, "Width"}).out, "36 in.\n");
   EXPECT_EQ(run({"--file", file, "resize", name, "4", "0.5"}).code, 0);
-  EXPECT_EQ(run({"--file", file, "get", name, "Height"}).out, "0.5\n");
+  EXPECT_EQ(run({"--file", file, "get", name, "Height"}).out, "0.5 in.\n");
   const auto listed = rows(run({"--file", file, "shapes"}).out);
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0][1], name);
   EXPECT_EQ(listed[0][2], "shape");
   EXPECT_EQ(listed[0][3], "-");
   // Shapes are found by name in any letter case and by ID.
-  EXPECT_EQ(run({"--file", file, "get", "#" + listed[0][0], "Width"}).out, "4\n");
+  EXPECT_EQ(run({"--file", file, "get", "#" + listed[0][0], "Width"}).out, "4 in.\n");
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(run({"--file", file, "get", upper, "width"}).out, "4\n");
+  EXPECT_EQ(run({"--file", file, "get", upper, "width"}).out, "4 in.\n");
 }
 
 TEST_F(DvnctlTest, TheFileChangesOnlyWhenACommandChangedTheDocument) {
@@ -240,7 +241,7 @@ TEST_F(DvnctlTest, ValuesPrintWithTheirUnitAndDocumentTextEscaped) {
       {{"shapes"}, "1\tRed\\x1b[31m\tshape\t-\n"},
       {{"get", name, "Prop.Note"}, "a\\tb\\u009b\n"},
       {{"formula", name, "Prop.Note"}, "\"a\\tb\\u009b\"\n"},
-      {{"get", name, "Width"}, "2\n"},
+      {{"get", name, "Width"}, "2 in.\n"},
   };
   for (const auto& [words, expected] : cases) {
     std::vector<std::string> arguments{"--file", file};
@@ -261,9 +262,9 @@ TEST_F(DvnctlTest, GuardedCellsNeedForce) {
   ASSERT_EQ(run({"--file", file, "set", "Sheet.1", "Width", "GUARD(2.5)"}).code, 0);
   const Outcome refused = run({"--file", file, "set", "Sheet.1", "Width", "1"});
   EXPECT_EQ(refused.code, 2);
-  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "2.5\n");
+  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "2.5 in.\n");
   EXPECT_EQ(run({"--file", file, "set", "Sheet.1", "Width", "1", "--force"}).code, 0);
-  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "1\n");
+  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "1 in.\n");
 }
 
 TEST_F(DvnctlTest, FormatsValues) {
@@ -297,6 +298,18 @@ TEST_F(DvnctlTest, AProgramMayAddCommands) {
   EXPECT_EQ(dvnctl::Run({"--file", file, "count"}, out, err), 2);
 }
 
+// Running out of memory printed only "dvnctl: std::bad_alloc".
+TEST_F(DvnctlTest, RunningOutOfMemorySaysWhatRanOut) {
+  const std::string file = drawing({{2, 1}});
+  const std::vector<Command> extra{
+      {"grow", "", false,
+       [](Context&, const std::vector<std::string>&) { throw std::bad_alloc(); }}};
+  std::ostringstream out, err;
+  EXPECT_EQ(dvnctl::Run({"--file", file, "grow"}, out, err, extra), 1);
+  EXPECT_EQ(err.str(), "dvnctl: out of memory: the command grow on " + file +
+                           " needs more memory than the system gives\n");
+}
+
 // Commands that work on any application, here the in-process engine.
 TEST_F(DvnctlTest, CommandsOnAnApplication) {
   const std::string file = drawing({{2, 1}, {1, 3}});
@@ -324,8 +337,8 @@ TEST_F(DvnctlTest, CommandsOnAnApplication) {
   EXPECT_EQ(app->ActiveDocument()->FullName(), fs::absolute(copy).string());
   command({"close"});
   EXPECT_EQ(app->Documents()->Count(), 0);
-  EXPECT_EQ(run({"--file", copy, "get", "Sheet.1", "Width"}).out, "5\n");
-  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "2\n");
+  EXPECT_EQ(run({"--file", copy, "get", "Sheet.1", "Width"}).out, "5 in.\n");
+  EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "2 in.\n");
 }
 
 TEST_F(DvnctlTest, ListsGroupsWithTheirMembers) {
@@ -350,7 +363,7 @@ TEST_F(DvnctlTest, ListsGroupsWithTheirMembers) {
   EXPECT_EQ(listed[2][3], group);
   EXPECT_EQ(listed[3][3], group);
   // Members are found inside their group.
-  EXPECT_EQ(run({"--file", file, "get", "Sheet.2", "Height"}).out, "3\n");
+  EXPECT_EQ(run({"--file", file, "get", "Sheet.2", "Height"}).out, "3 in.\n");
 }
 
 TEST_F(DvnctlTest, RendersTheSampleDrawing) {
@@ -372,9 +385,9 @@ TEST_F(DvnctlTest, RendersTheSampleDrawing) {
 
 TEST_F(DvnctlTest, WorksOnTheSamples) {
   const std::string drawingFile = sample("sample.dvg");
-  EXPECT_EQ(run({"--file", drawingFile, "get", "bar", "Width"}).out, "1\n");
+  EXPECT_EQ(run({"--file", drawingFile, "get", "bar", "Width"}).out, "1 in.\n");
   ASSERT_EQ(run({"--file", drawingFile, "resize", "Bar", "2", "0.5"}).code, 0);
-  EXPECT_EQ(run({"--file", drawingFile, "get", "Bar", "Width"}).out, "2\n");
+  EXPECT_EQ(run({"--file", drawingFile, "get", "Bar", "Width"}).out, "2 in.\n");
 
   const std::string stencil = sample("sample.dvs");
   const auto masters = rows(run({"--file", stencil, "masters"}).out);

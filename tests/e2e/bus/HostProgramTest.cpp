@@ -5,7 +5,9 @@
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <string>
 #include <vector>
@@ -81,6 +83,22 @@ TEST(HostProgramTest, ASecondHostHandsItsFilesToTheFirstAndEnds) {
   ASSERT_TRUE(second.waitForExit(exitCode));
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(app->ActiveDocument()->FullName(), QFileInfo(kSample).absoluteFilePath().toStdString());
+}
+
+TEST(HostProgramTest, AHostThatCannotServeEndsAtOnceWithAFailure) {
+  QTemporaryDir runtime;
+  QDir(runtime.path()).mkdir(QStringLiteral("drawvane"));
+  QFile::setPermissions(runtime.filePath(QStringLiteral("drawvane")),
+                        QFile::permissions(runtime.path()) | QFileDevice::ReadOther |
+                            QFileDevice::ExeOther);  // a socket folder others may enter
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  HostProgram host({QStringLiteral("--headless")});
+  qputenv("XDG_RUNTIME_DIR", saved);
+  int exitCode = 0;
+  ASSERT_TRUE(host.waitForExit(exitCode));
+  EXPECT_NE(exitCode, 0);
+  EXPECT_FALSE(HostIsRunning());
 }
 
 TEST(HostProgramTest, ATerminatedHostLeavesNoNameAndNoSocket) {

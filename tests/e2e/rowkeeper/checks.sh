@@ -35,14 +35,15 @@ expect_edits() {
 }
 
 # expect_dialog_edits NAME FILE: the sample's rows with Finish on Desk, Chair and Bookshelf, the
-# labels of Monitor's Diagonal, Printer's Price and Laptop's Cost changed, values, units and
-# quotes as they were, and Chair without Swivel.
+# labels of Monitor's Diagonal, Printer's Price, Laptop's Cost and both masters' Width changed,
+# values, units, formats and quotes as each master had them, and Chair without Swivel.
 expect_dialog_edits() {
   local name=$1 file=$2 actual expected
   actual=$(all_props "$file" | sort) || { fail "$name" "dvnctl cannot read $file"; return; }
   expected=$({
     all_props "$sample" | grep -v $'^Chair\tSwivel\t' |
       sed -e $'s/^Monitor\tDiagonal\tDiagonal\t/Monitor\tDiagonal\tScreen size\t/' \
+          -e $'s/^\\([A-Za-z]*\\)\tWidth\tWidth\t/\\1\tWidth\tTop width\t/' \
           -e $'s/^Printer\tPrice\tPrice\t/Printer\tPrice\tList price\t/' \
           -e $'s/^Laptop\tCost\tCost\t/Laptop\tCost\tCost price\t/'
     for master in Desk Chair Bookshelf; do printf '%s\tFinish\tFinish\t1\tOak;Pine\t"Pine"\n' "$master"; done

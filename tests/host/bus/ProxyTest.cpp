@@ -214,5 +214,33 @@ TEST_F(ProxyTest, BatchedCallsCarryEveryCell) {
   }
 }
 
+// A client's batch over the bus is one step, named as the client ends its scope.
+TEST_F(ProxyTest, AScopedBatchOverTheBusIsUndoneAsOneStep) {
+  const api::DocumentPtr document = remote->Documents()->Add("");
+  const api::PagePtr page = remote->ActivePage();
+  const api::ShapePtr piece = page->DrawRectangle(1, 1, 2, 2);
+  document->BeginUndoScope();
+  piece->Duplicate()->Cells("PinX")->SetFormula("4 in");
+  piece->Cells("Width")->SetFormula("3 in");
+  document->EndUndoScope("Build Stack");
+  EXPECT_EQ(document->UndoName(), "Build Stack");
+  EXPECT_FALSE(document->Saved());
+
+  document->Undo();
+  EXPECT_EQ(page->Shapes()->Count(), 1);
+  EXPECT_DOUBLE_EQ(piece->Cells("Width")->ResultIU(), 1);
+  EXPECT_EQ(document->RedoName(), "Build Stack");
+  document->Redo();
+  EXPECT_EQ(page->Shapes()->Count(), 2);
+  try {
+    document->Close();
+    ADD_FAILURE() << "a changed document closed without being told to discard";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::Failed);
+  }
+  document->CloseDiscarding();
+  EXPECT_EQ(remote->Documents()->Count(), 0);
+}
+
 }  // namespace
 }  // namespace dvn::bus::test

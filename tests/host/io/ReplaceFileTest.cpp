@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -144,6 +145,31 @@ TEST_F(ReplaceFile, TheNextSaveRemovesTemporariesOfKilledSaves) {
   EXPECT_FALSE(fs::exists(m_folder / stale));
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_folder / name)) << name;
   EXPECT_EQ(contents(path), "new");
+}
+
+// Saves killed at random moments: the file is always one whole version, and the temporaries the
+// killed saves left go with the next save.
+TEST_F(ReplaceFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  const fs::path path = m_folder / "doc.dvg";
+  const std::string versions[] = {std::string(1 << 20, 'a'), std::string(3 << 19, 'b')};
+  replaceFile(path.string(), versions[0]);
+  std::mt19937 random(20);
+  int torn = 0;
+  for (int round = 0; round < 25; ++round) {
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      for (unsigned i = 0;; ++i) replaceFile(path.string(), versions[i % 2]);
+    }
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 20000)(random));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::string now = contents(path);
+    if (now != versions[0] && now != versions[1]) ++torn;
+  }
+  EXPECT_EQ(torn, 0);
+  replaceFile(path.string(), "last");
+  EXPECT_EQ(contents(path), "last");
+  EXPECT_EQ(filesInFolder(), 1u);
 }
 
 }  // namespace

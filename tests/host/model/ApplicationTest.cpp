@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "host/api/Events.h"
 #include "host/api/Masters.h"
@@ -182,7 +186,10 @@ TEST_F(EventCells, RunOnlyWhenTheUserTriggersThemAndAreRecorded) {
 class UserLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = std::filesystem::path(::testing::TempDir()) / "locale-profile";
+    // A folder of the test's own: tests run side by side, each in a process of its own.
+    m_folder = std::filesystem::path(::testing::TempDir()) /
+               ("locale-profile-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(m_folder / "drawvane");
     const char* old = std::getenv("XDG_CONFIG_HOME");
     m_saved = old ? std::optional<std::string>(old) : std::nullopt;
@@ -238,6 +245,21 @@ TEST_F(UserLocale, ComesFromTheIntlSectionOfTheProfile) {
   }
   std::filesystem::remove(m_folder / "drawvane" / "profile.ini");
   EXPECT_TRUE(ReadUserLocale().isUniversal());
+}
+
+TEST_F(UserLocale, ARefusedProfileIsToldOnceAndTheDefaultsApply) {
+  writeProfile("[Intl]\nsList=;\nsDecimal=;\n");
+  std::ostringstream told;
+  std::streambuf* const saved = std::cerr.rdbuf(told.rdbuf());
+  auto app = CreateApplication(FollowingTheUserProfile());
+  auto shape = app->Documents()->Add("")->Pages()->Item(1)->DrawRectangle(0, 0, 1, 1);
+  shape->Cells("Width")->SetFormula("MAX(1.5,2)");
+  EXPECT_EQ(shape->Cells("Width")->Formula(), "MAX(1.5,2)");
+  ReadUserLocale();
+  std::cerr.rdbuf(saved);
+  const std::string text = told.str();
+  EXPECT_NE(text.find("\";\" and the decimal symbol \";\""), std::string::npos) << text;
+  EXPECT_EQ(text.find('\n'), text.size() - 1) << "told once: " << text;
 }
 
 TEST_F(UserLocale, AHostSeesAChangedProfileWithoutARestart) {

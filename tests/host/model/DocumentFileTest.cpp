@@ -143,7 +143,7 @@ TEST_F(DocumentFiles, OpeningAnOpenFileActivatesItAndACopyIsUntitled) {
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, copy->Save());
   std::string before = contents(path);
   copy->Pages()->Item(1)->Shapes()->Item(1)->Delete();
-  copy->Close();
+  copy->CloseDiscarding();
   EXPECT_EQ(contents(path), before);
 }
 
@@ -251,7 +251,9 @@ TEST_F(DocumentFiles, ASaveUnderAnotherKindsExtensionIsRefused) {
   const api::DocumentPtr stencil = app->Documents()->Add("Shapes.dvs");
   const std::vector<std::pair<api::DocumentPtr, std::string>> refused = {
       {doc, "drawing.dvs"}, {doc, "drawing.conf"}, {stencil, "stencil.dvg"}};
-  for (const auto& [document, name] : refused) {
+  for (const auto& item : refused) {
+    const api::DocumentPtr& document = item.first;
+    const std::string& name = item.second;
     EXPECT_HOST_ERROR(ErrorCode::BadArgument, document->SaveAs((folder / name).string()));
     EXPECT_FALSE(fs::exists(folder / name)) << name;
   }

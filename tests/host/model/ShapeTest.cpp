@@ -64,7 +64,7 @@ TEST_F(Shapes, HandlesOfOneShapeAreEqualAndOutliveNothing) {
   EXPECT_HOST_ERROR(ErrorCode::NotFound, width->SetFormula("2"));
   EXPECT_EQ(namesOf(page->Shapes()), std::vector<std::string>{b->Name()});
 
-  doc->Close();
+  doc->CloseDiscarding();
   EXPECT_HOST_ERROR(ErrorCode::NotFound, b->Name());
   EXPECT_HOST_ERROR(ErrorCode::NotFound, page->Shapes());
 }

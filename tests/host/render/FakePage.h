@@ -68,6 +68,7 @@ class FakeShape : public api::UnimplementedShape {
   bool IsGroup() override { return m_group; }
   api::ShapesPtr Shapes() override { return m_members; }
   std::string Text() override { return m_text; }
+  int RowCount(int section) override { return SectionExists(section, 0) ? 1 : 0; }
   bool SectionExists(int section, int) override {
     return section == api::section::Object || m_cells.count({section, 0}) > 0;
   }

@@ -139,6 +139,37 @@ TEST_F(RowkeeperTest, AnEditedDefinitionIsRewrittenInEveryMasterThatStillHasIt) 
   EXPECT_EQ(rows.at("Whiteboard").at("Span")[2], "\"Span\"");
 }
 
+// Desk and Whiteboard both carry "Width", with their own value and format: an edit rewrites in
+// each only the fields the user changed.
+TEST_F(RowkeeperTest, AnEditKeepsEachMastersOwnValueOfTheFieldsLeftAlone) {
+  ASSERT_TRUE(load(sampleCopy()));
+  const Rows before = RowsOf(state.WorkDocument);
+  CPropertyDef* width = state.AllPropDefs().Item("Width");
+  width->Label = "Top width";
+  width->setValue(PropertyValue::Text(width->Value().toText()));  // the dialog's unedited value
+  width->IsDirty = true;
+  CPropertyDef* swivel = state.AllPropDefs().Item("Swivel");
+  swivel->Format = "\"turns\"";
+  swivel->IsDirty = true;
+  ASSERT_TRUE(apply());
+
+  Rows expected = before;
+  expected["Desk"]["Width"][2] = "\"Top width\"";
+  expected["Whiteboard"]["Width"][2] = "\"Top width\"";
+  expected["Chair"]["Swivel"][3] = Quoted("\"turns\"");
+  EXPECT_EQ(RowsOf(state.WorkDocument), expected);
+  EXPECT_EQ(expected["Desk"]["Width"][0], "5 ft");
+  EXPECT_EQ(expected["Whiteboard"]["Width"][0], "6 ft");
+
+  width->setValue(PropertyValue::Text("2"));  // an edited value reaches both
+  width->Units = 66;
+  ASSERT_TRUE(apply());
+  const Rows after = RowsOf(state.WorkDocument);
+  EXPECT_EQ(after.at("Desk").at("Width")[0], "2 ft");
+  EXPECT_EQ(after.at("Whiteboard").at("Width")[0], "2 ft");
+  EXPECT_EQ(after.at("Desk").at("Width")[3], "\"0.00 u\"");
+}
+
 TEST_F(RowkeeperTest, AFailedWriteIsReportedAndStopsTheApply) {
   ASSERT_TRUE(load(sampleCopy()));
   CPropertyDef* bad = NewProperty(state, "Bad", {"Desk"});

@@ -79,6 +79,28 @@ TEST_F(WorkDocument, AReadOnlyOriginalWithUnsavedChangesIsClosedOnlyWhenTheUserA
   EXPECT_EQ(state.WorkDocument->FullName(), "");
 }
 
+TEST_F(WorkDocument, AReadOnlyOriginalWithUnsavedChangesIsClosedWhenTheUserAgrees) {
+  const QString path = sampleCopy();
+  const api::DocumentPtr locked = openReadOnly(path);
+  const std::uint64_t first = locked->Key();
+  locked->Masters()->Item(1)->Shapes()->Item(1)->Cells("Width")->SetFormula("3");
+  answerNext(kAnswerYes);  // lose the changes
+  answerNext(kAnswerNo);   // no copy
+  EXPECT_FALSE(open(kStencilFile, path, true));
+  EXPECT_EQ(messages(), QStringList({Text(text::UnsavedChanges), Text(239)}));
+  ASSERT_EQ(documentCount(), 1);
+  EXPECT_NE(app->Documents()->Item(1)->Key(), first) << "closed, then opened again read-only";
+}
+
+TEST_F(WorkDocument, OnlyTheDocumentOfThatExactFileNameIsClosed) {
+  const QString path = sampleCopy();
+  const QString other = sampleCopy("SAMPLE.dvs");
+  const std::uint64_t kept = openReadOnly(other)->Key();
+  ASSERT_TRUE(open(kStencilFile, path, true));
+  EXPECT_EQ(documentCount(), 2);
+  EXPECT_EQ(app->Documents()->Item(1)->Key(), kept);
+}
+
 TEST_F(WorkDocument, AReadOnlyOriginalIsClosedAndTheCopyMayBeDeclined) {
   const QString path = sampleCopy();
   const std::uint64_t first = openReadOnly(path)->Key();

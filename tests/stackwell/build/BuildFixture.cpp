@@ -18,8 +18,8 @@
 #include "host/api/Shapes.h"
 #include "host/api/Window.h"
 #include "host/model/Engine.h"
-#include "stackwell/BuildExtendable.h"
-#include "stackwell/BuildStack.h"
+#include "stackwell/build/BuildExtendable.h"
+#include "stackwell/build/BuildStack.h"
 
 namespace dvn::stackwell::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "host/api/Handles.h"
 #include "host/formula/Locale.h"
-#include "stackwell/Progress.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/build/Progress.h"
 
 namespace dvn::stackwell::testing {
 

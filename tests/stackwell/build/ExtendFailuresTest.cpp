@@ -6,7 +6,7 @@
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/Shape.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/ExtendFixture.h"
 
 namespace dvn::stackwell {
@@ -120,7 +120,7 @@ TEST_F(ExtendTest, CancelStopsAtTheNextCheckpointWithoutAMessage) {
 TEST_F(ExtendTest, WithoutADocumentAddsOneAndEndsTheWizard) {
   const ExtendKind kind{false, false};
   choose(kind, drawPieces(kind));
-  app->ActiveDocument()->Close();
+  app->ActiveDocument()->CloseDiscarding();
   EXPECT_FALSE(buildExtendable());
   EXPECT_EQ(app->Documents()->Count(), 1);
   EXPECT_EQ(messages(), std::vector<QString>{Text(114)});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/Shape.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/ExtendFixture.h"
 
 namespace dvn::stackwell {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "stackwell/NumberText.h"
+#include "stackwell/build/NumberText.h"
 
 namespace dvn::stackwell {
 namespace {

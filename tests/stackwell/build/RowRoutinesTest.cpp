@@ -5,8 +5,8 @@
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
 #include "host/api/Shape.h"
-#include "stackwell/NumberText.h"
-#include "stackwell/RowRoutines.h"
+#include "stackwell/build/NumberText.h"
+#include "stackwell/build/RowRoutines.h"
 #include "tests/stackwell/build/BuildFixture.h"
 
 namespace dvn::stackwell {

@@ -7,7 +7,7 @@
 #include "host/api/Documents.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
-#include "stackwell/Texts.h"
+#include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/StackFixture.h"
 
 namespace dvn::stackwell {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StackTest, WithoutADocumentAddsOneAndAsksForAShape) {
   selectSource(drawSource());
-  app->ActiveDocument()->Close();
+  app->ActiveDocument()->CloseDiscarding();
   ASSERT_EQ(app->Documents()->Count(), 0);
   EXPECT_FALSE(buildStack());
   EXPECT_EQ(app->Documents()->Count(), 1);

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "PageTesting.h"
-#include "stackwell/frmExtendConfig.h"
+#include "stackwell/pages/frmExtendConfig.h"
 
 namespace dvn::stackwell::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "stackwell/NumberBoxes.h"
+#include "stackwell/pages/NumberBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "frame/MessageBox.h"
-#include "stackwell/WizardTexts.h"
+#include "stackwell/JoinedMessages.h"
 
 namespace dvn::stackwell::testing {
 

@@ -9,10 +9,10 @@
 #include "PageTesting.h"
 #include "frame/Help.h"
 #include "frame/frmLoadingDrawvane.h"
-#include "stackwell/frmExtendConfig.h"
-#include "stackwell/frmSelectType.h"
-#include "stackwell/frmStackConfig.h"
-#include "stackwell/frmWelcome.h"
+#include "stackwell/pages/frmExtendConfig.h"
+#include "stackwell/pages/frmSelectType.h"
+#include "stackwell/pages/frmStackConfig.h"
+#include "stackwell/pages/frmWelcome.h"
 
 namespace dvn::stackwell::testing {
 namespace {

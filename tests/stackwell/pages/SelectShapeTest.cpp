@@ -12,9 +12,9 @@
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Window.h"
-#include "stackwell/frmSelectShape1.h"
-#include "stackwell/frmSelectShape2.h"
-#include "stackwell/frmSelectShape3.h"
+#include "stackwell/pages/frmSelectShape1.h"
+#include "stackwell/pages/frmSelectShape2.h"
+#include "stackwell/pages/frmSelectShape3.h"
 
 namespace dvn::stackwell::testing {
 namespace {
@@ -201,7 +201,7 @@ TEST_F(SelectShapeTest, NoDocumentAndNoHostAreReported) {
   {
     frmSelectShape1 page(state);
     showActive(page);
-    app->ActiveDocument()->Close();
+    app->ActiveDocument()->CloseDiscarding();
     click(page, "cmdFinish");
     EXPECT_EQ(messages->texts(), QStringList{"You must select a shape on an open document."});
     page.close();

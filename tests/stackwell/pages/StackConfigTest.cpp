@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "PageTesting.h"
-#include "stackwell/frmStackConfig.h"
+#include "stackwell/pages/frmStackConfig.h"
 
 namespace dvn::stackwell::testing {
 namespace {

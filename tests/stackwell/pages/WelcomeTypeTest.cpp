@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "PageTesting.h"
-#include "stackwell/frmSelectType.h"
-#include "stackwell/frmWelcome.h"
+#include "stackwell/pages/frmSelectType.h"
+#include "stackwell/pages/frmWelcome.h"
 
 namespace dvn::stackwell::testing {
 namespace {

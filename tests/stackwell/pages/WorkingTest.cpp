@@ -6,7 +6,7 @@
 
 #include "PageTesting.h"
 #include "frame/Yield.h"
-#include "stackwell/frmWorking.h"
+#include "stackwell/pages/frmWorking.h"
 
 namespace dvn::stackwell::testing {
 namespace {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "stackwell/build/StackBuildValues.h"
+
+// The formulas of a fixed-count stack: all N shapes shown, scaled with the group.
+// Both throw HostError when the host refuses a write, DivisionByZero for a zero-sized shape.
+namespace dvn::stackwell {
+
+void WriteFixedHorizontal(const StackBuild& build);
+void WriteFixedVertical(const StackBuild& build);
+
+}  // namespace dvn::stackwell

@@ -1,0 +1,177 @@
+#include "host/api/Constants.h"
+#include "host/api/Shape.h"
+#include "host/api/Window.h"
+#include "stackwell/NumberedTexts.h"
+#include "stackwell/build/BuildControl.h"
+#include "stackwell/build/ExtendBuildRun.h"
+#include "stackwell/build/ExtendElements.h"
+#include "stackwell/build/FormulaWrites.h"
+#include "stackwell/build/NumberText.h"
+#include "stackwell/build/RowRoutines.h"
+
+// Two static ends and a stretchable middle piece between them: horizontal with the first end on
+// the right, vertical with it on top. The group's A1 and X1 belong to the second end, B1 and Y1
+// to the first.
+namespace dvn::stackwell {
+namespace {
+
+// The spacing rows and the spacings scaled with the group's cross size.
+void WriteGroup(const api::ShapePtr& group, const CustomPropertyRow& first,
+                const CustomPropertyRow& second, const CustomPropertyRow& forA,
+                const CustomPropertyRow& forB, const QString& cross, float crossSize) {
+  AddScratchRow(group, api::kAppendRow);
+  AddExtendProperties(group, first, second);
+  const QString scale = "(" + cross + "/" + SingleNumberText(crossSize) + ")*";
+  WriteFormula(group, "Scratch.A1", "Prop." + forA.rowName);
+  WriteFormula(group, "Scratch.B1", "Prop." + forB.rowName);
+  WriteFormula(group, "Scratch.X1", scale + "Scratch.A1");
+  WriteFormula(group, "Scratch.Y1", scale + "Scratch.B1");
+  OpenTextOnDoubleClick(group);
+  AddFeedbackRowsAndAction(group);
+}
+
+// The middle piece's spacings and its shrink factor A: 1 while the group is longer than both
+// ends and both spacings, 0.000001 otherwise.
+void WriteMiddleSpacings(const api::ShapePtr& middle, const QString& G, const QString& m) {
+  WriteFormula(middle, "Scratch.X" + m, G + "!Scratch.X1");
+  WriteFormula(middle, "Scratch.Y" + m, G + "!Scratch.Y1");
+  WriteFormula(middle, "Scratch.A" + m,
+               "If(Scratch.D" + m + "<=(Scratch.B" + m + "+Scratch.C" + m + "+Scratch.X" + m +
+                   "+Scratch.Y" + m + "),0.000001,1)");
+}
+
+// The middle piece's place and size along the axis (cells named for the horizontal shape or the
+// vertical one) and across it, from its cross-size formula F.
+void WriteMiddleGeometry(ExtendBuild& b, bool vertical, const QString& F, const QString& E2,
+                         const QString& m) {
+  b.errorText = NameOf(b.stretchable) + Text(131);
+  const QString pin = vertical ? "PinY" : "PinX";
+  WriteFormula(b.stretchable, pin,
+               "GUARD(IF(Scratch.A" + m + "<1,-(Scratch.B" + m + "/2+Scratch.X" + m + ")+" + E2 +
+                   "!" + pin + ",0))");
+  WriteFormula(b.stretchable, vertical ? "Height" : "Width",
+               "GUARD((Scratch.D" + m + "-Scratch.B" + m + "-Scratch.C" + m + "-(Scratch.X" + m +
+                   "+Scratch.Y" + m + "))*Scratch.A" + m + ")");
+  WriteFormula(b.stretchable, vertical ? "Width" : "Height",
+               "GUARD((" + F + ")* Scratch.A" + m + ")");
+  WriteFormula(b.stretchable, vertical ? "LocPinY" : "LocPinX",
+               "GUARD(-(Scratch.B" + m + "+Scratch.X" + m + "))");
+}
+
+void ThreePieceHorizontal(ExtendBuild& b) {
+  const api::ShapePtr& left = b.secondEnd;
+  const api::ShapePtr& right = b.firstEnd;
+  b.errorText = Text(113);
+  b.pointer.toArrow();
+  b.yield();
+  const float w2 = SizeOf(left, "Width"), h2 = SizeOf(left, "Height");
+  const float w1 = SizeOf(right, "Width"), h1 = SizeOf(right, "Height");
+  b.checkpoint();
+  b.window->DeselectAll();
+  b.window->Select(left, api::kSelectAdd);
+  b.stretchable->SendToBack();
+  b.window->Select(right, api::kSelectAdd);
+  b.window->Select(b.stretchable, api::kSelectAdd);
+  b.window->Group();
+  const QString F = UniversalFormula(b.stretchable, "Height");
+  const api::ShapePtr group = b.window->Selection()->Item(1);
+  const float g = SizeOf(group, "Height");
+  b.checkpoint();
+  const QString G = NameOf(group);
+  left->SetName("");
+  right->SetName("");
+  const QString E2 = NameOf(left);
+  const QString E1 = NameOf(right);
+  b.errorText = Text(136);
+  b.checkpoint();
+  const CustomPropertyRow leftSpacing = SpacingPropertyRow(SpacingSide::Left, b.state.Offset1Text);
+  const CustomPropertyRow rightSpacing =
+      SpacingPropertyRow(SpacingSide::Right, b.state.Offset2Text);
+  WriteGroup(group, leftSpacing, rightSpacing, leftSpacing, rightSpacing, "Height", g);
+  b.checkpoint();
+  const QString n = QString::number(AddScratchRow(left, api::kAppendRow));
+  WriteFormula(left, "Scratch.C" + n, E1 + "!Width");
+  WriteFormula(left, "Scratch.D" + n, G + "!Width");
+  b.errorText = NameOf(left) + Text(132);
+  WriteFormula(left, "PinX",
+               "GUARD(IF(Scratch.D" + n + "<Width+Scratch.C" + n + ",Scratch.D" + n +
+                   "-(Width+Scratch.C" + n + "),0))");
+  WriteFormula(left, "Width", "GUARD(Height *" + SingleNumberText(Divide(w2, h2)) + ")");
+  WriteFormula(left, "LocPinX", "Width * 0");
+  b.errorText = NameOf(right) + Text(133);
+  WriteFormula(right, "PinX", "GUARD(" + G + "!width*1)");
+  WriteFormula(right, "Width", "GUARD(Height *" + SingleNumberText(Divide(w1, h1)) + ")");
+  WriteFormula(right, "LocPinX", "Width * 1");
+  b.checkpoint();
+  const QString m = QString::number(AddScratchRow(b.stretchable, api::kAppendRow));
+  WriteMiddleSpacings(b.stretchable, G, m);
+  WriteFormula(b.stretchable, "Scratch.B" + m, E2 + "!Width");
+  WriteFormula(b.stretchable, "Scratch.C" + m, E1 + "!Width");
+  WriteFormula(b.stretchable, "Scratch.D" + m, G + "!Width");
+  WriteMiddleGeometry(b, false, F, E2, m);
+}
+
+void ThreePieceVertical(ExtendBuild& b) {
+  const api::ShapePtr& bottom = b.secondEnd;
+  const api::ShapePtr& top = b.firstEnd;
+  b.errorText = Text(113);
+  b.pointer.toArrow();
+  b.yield();
+  const float w2 = SizeOf(bottom, "Width"), h2 = SizeOf(bottom, "Height");
+  const float w1 = SizeOf(top, "Width"), h1 = SizeOf(top, "Height");
+  b.window->DeselectAll();
+  b.window->Select(bottom, api::kSelectAdd);
+  b.stretchable->SendToBack();
+  b.window->Select(top, api::kSelectAdd);
+  b.window->Select(b.stretchable, api::kSelectAdd);
+  b.checkpoint();
+  b.window->Group();
+  const QString F = UniversalFormula(b.stretchable, "Width");
+  const api::ShapePtr group = b.window->Selection()->Item(1);
+  const float g = SizeOf(group, "Width");
+  const QString G = NameOf(group);
+  bottom->SetName("");
+  top->SetName("");
+  const QString E2 = NameOf(bottom);
+  const QString E1 = NameOf(top);
+  b.checkpoint();
+  b.errorText = Text(136);
+  const CustomPropertyRow topSpacing = SpacingPropertyRow(SpacingSide::Top, b.state.Offset1Text);
+  const CustomPropertyRow bottomSpacing =
+      SpacingPropertyRow(SpacingSide::Bottom, b.state.Offset2Text);
+  WriteGroup(group, topSpacing, bottomSpacing, bottomSpacing, topSpacing, "Width", g);
+  b.checkpoint();
+  const QString n = QString::number(AddScratchRow(bottom, api::kAppendRow));
+  WriteFormula(bottom, "Scratch.C" + n, E1 + "!Height");
+  WriteFormula(bottom, "Scratch.D" + n, G + "!Height");
+  b.errorText = NameOf(bottom) + Text(134);
+  WriteFormula(bottom, "PinY",
+               "GUARD(IF(Scratch.D" + n + "<Height+Scratch.C" + n + ",Scratch.D" + n +
+                   "-(Height+Scratch.C" + n + "),0))");
+  WriteFormula(bottom, "Height", "GUARD(Width *" + SingleNumberText(Divide(h2, w2)) + ")");
+  WriteFormula(bottom, "LocPinY", "Width * 0");
+  b.checkpoint();
+  b.errorText = NameOf(top) + Text(135);
+  WriteFormula(top, "PinY", "GUARD(" + G + "!height)");
+  WriteFormula(top, "Height", "GUARD(Width *" + SingleNumberText(Divide(h1, w1)) + ")");
+  WriteFormula(top, "LocPinY", "Height * 1");
+  const QString m = QString::number(AddScratchRow(b.stretchable, api::kAppendRow));
+  WriteMiddleSpacings(b.stretchable, G, m);
+  WriteFormula(b.stretchable, "Scratch.B" + m, E2 + "!Height");
+  WriteFormula(b.stretchable, "Scratch.C" + m, E1 + "!Height");
+  b.checkpoint();
+  WriteFormula(b.stretchable, "Scratch.D" + m, G + "!Height");
+  WriteMiddleGeometry(b, true, F, E2, m);
+}
+
+}  // namespace
+
+bool BuildThreePieceHorizontal(ExtendBuild& build) {
+  return RunExtendVariant(build, ThreePieceHorizontal);
+}
+
+bool BuildThreePieceVertical(ExtendBuild& build) {
+  return RunExtendVariant(build, ThreePieceVertical);
+}
+
+}  // namespace dvn::stackwell

@@ -1,0 +1,67 @@
+#include "tests/apps/drawvane/StackBuilding.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "frame/MessageBox.h"
+#include "host/api/Application.h"
+#include "host/api/Locator.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
+#include "host/api/Window.h"
+#include "stackwell/StackwellState.h"
+#include "stackwell/build/BuildStack.h"
+#include "stackwell/build/Progress.h"
+
+namespace dvn::host::testing {
+namespace {
+
+class FixedLocator : public api::Locator {
+ public:
+  explicit FixedLocator(api::ApplicationPtr app) : m_app(std::move(app)) {}
+  api::ApplicationPtr Attach() override { return m_app; }
+  api::ApplicationPtr Create() override { return m_app; }
+
+ private:
+  api::ApplicationPtr m_app;
+};
+
+class IgnoredProgress : public stackwell::Progress {
+ public:
+  void setMaximum(int) override {}
+  double value() const override { return m_value; }
+  void setValue(double value) override { m_value = value; }
+
+ private:
+  double m_value = 0;
+};
+
+}  // namespace
+
+api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
+                                 int count) {
+  api::SetLocator(std::make_shared<FixedLocator>(app));
+  frame::MessageBox::setInterceptor(
+      [](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
+        ADD_FAILURE() << "the build said: " << request.text.toStdString();
+        return frame::kAnswerOk;
+      });
+  const api::WindowPtr window = app->ActiveWindow();
+  window->DeselectAll();
+  window->Select(source, api::kSelectAdd);
+  stackwell::StackwellState state;
+  state.stackType = 0;
+  state.stackCount = static_cast<std::int16_t>(count);
+  state.StackSelection = window->Selection();
+  IgnoredProgress progress;
+  const bool built = stackwell::BuildStack(state, progress);
+  frame::MessageBox::setInterceptor(nullptr);
+  api::SetLocator(std::make_shared<FixedLocator>(nullptr));
+  EXPECT_TRUE(built);
+  const api::ShapesPtr shapes = app->ActivePage()->Shapes();
+  return shapes->Item(shapes->Count());
+}
+
+}  // namespace dvn::host::testing

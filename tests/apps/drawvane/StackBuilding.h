@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/api/Handles.h"
+
+namespace dvn::host::testing {
+
+// Builds a horizontal variable stack of `count` copies from the shape, as Stackwell's wizard
+// does through the application `app`; the new group.
+api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
+                                 int count);
+
+}  // namespace dvn::host::testing
