@@ -59,8 +59,9 @@ struct EngineStack {
       doc.store.setFormula(cells.back(), texts.back()[0], true);
     }
   }
-  // Edit k of the rotation.
-  void edit(std::size_t k) {
+  // Edit k of the rotation; out of line, so that a profile can count the edits alone
+  // (valgrind --tool=callgrind --toggle-collect='*EngineStack::edit*').
+  [[gnu::noinline]] void edit(std::size_t k) {
     const std::size_t which = k % cells.size();
     doc.store.setFormula(cells[which], texts[which][(k / cells.size() + 1) % 3], true);
   }
@@ -78,7 +79,7 @@ struct FloorStack {
       graph.makeInput(cells.back(), e.values[0]);
     }
   }
-  void edit(std::size_t k) {
+  [[gnu::noinline]] void edit(std::size_t k) {
     const std::size_t which = k % cells.size();
     graph.set(cells[which], edits[which].values[(k / cells.size() + 1) % 3]);
   }

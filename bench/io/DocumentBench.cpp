@@ -213,9 +213,10 @@ bool MeasureCold() {
 
 // The engine's open of the drawing holds the values the floor computes, and its size per shape.
 bool CheckAndWeigh() {
+  const std::string& path = drawing().path;  // made before the count starts
   auto app = model::CreateApplication();
   const std::size_t before = HeapInUse();
-  auto doc = app->Documents()->Open(drawing().path);
+  auto doc = app->Documents()->Open(path);
   const std::size_t held = HeapInUse() - before;
   summary::Figure("io", "engine heap per shape of 20 cells", static_cast<double>(held) / kShapes,
                   "bytes", 2048);
