@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/Pages.h"
 #include "host/formula/Parser.h"
 #include "host/io/DocumentWriter.h"
 #include "host/model/Engine.h"
@@ -50,6 +52,48 @@ void LoadDocument(benchmark::State& state) {
     doc->Close();
     state.ResumeTiming();
   }
+}
+
+// Bytes the heap holds, as glibc counts them.
+std::size_t heapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// What an open document holds per shape, counted by the allocator, not estimated.
+void memoryPerShape(benchmark::State& state, const std::string& path, int shapes) {
+  auto app = model::CreateApplication();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::malloc_trim(0);
+    const std::size_t before = heapInUse();
+    state.ResumeTiming();
+    auto doc = app->Documents()->Open(path);
+    state.PauseTiming();
+    state.counters["bytes_per_shape"] =
+        static_cast<double>(heapInUse() - before) / static_cast<double>(shapes);
+    doc->Close();
+    state.ResumeTiming();
+  }
+}
+
+void MemoryPerShape(benchmark::State& state) {
+  memoryPerShape(state, drawing().path, kShapes);
+}
+
+// Rectangles as the host draws them, saved and opened again.
+void MemoryPerDrawnShape(benchmark::State& state) {
+  static const std::string path = [] {
+    auto app = model::CreateApplication();
+    auto doc = app->Documents()->Add("");
+    auto page = app->ActivePage();
+    for (int i = 0; i < kShapes; ++i)
+      page->DrawRectangle(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
+    const std::string file = (drawing().folder / "drawn.dvg").string();
+    doc->SaveAs(file);
+    return file;
+  }();
+  memoryPerShape(state, path, kShapes);
 }
 
 void PugixmlParse(benchmark::State& state) {
@@ -123,6 +167,8 @@ void PugixmlWrite(benchmark::State& state) {
 }
 
 BENCHMARK(LoadDocument)->Name("load/document")->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPerShape)->Name("load/memory_per_shape")->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPerDrawnShape)->Name("load/memory_per_drawn_shape")->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParse)->Name("load/pugixml_parse")->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseFormulas)->Name("load/formula_parse")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDocument)->Name("save/document")->Unit(benchmark::kMillisecond);
