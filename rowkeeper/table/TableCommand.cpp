@@ -1,8 +1,6 @@
 #include "rowkeeper/table/TableCommand.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include "frame/MessageBox.h"
@@ -19,7 +17,7 @@
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/checks/ChangeChecks.h"
 #include "rowkeeper/table/ChangeSummary.h"
-#include "rowkeeper/table/PropertyTable.h"
+#include "rowkeeper/table/TableFiles.h"
 
 namespace dvn::rowkeeper {
 namespace {
@@ -106,9 +104,8 @@ void CloseWorkDocument(const RowkeeperState& state) {
 }
 
 int Export(RowkeeperState& state, const Command& command, QTextStream& out, QTextStream& err) {
-  QSaveFile file(command.table);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ExportTable(state)) < 0 || !file.commit()) {
-    err << "rowkeeper: cannot write " << command.table << ": " << file.errorString() << "\n";
+  if (const std::optional<QString> failure = WriteTableFile(state, command.table)) {
+    err << "rowkeeper: " << *failure << "\n";
     return kFailed;
   }
   int records = 0;
@@ -122,14 +119,8 @@ int Export(RowkeeperState& state, const Command& command, QTextStream& out, QTex
 
 int Import(RowkeeperState& state, const Command& command, LoadProgress& progress, QTextStream& out,
            QTextStream& err) {
-  QFile file(command.table);
-  if (!file.open(QIODevice::ReadOnly)) {
-    err << "rowkeeper: cannot read " << command.table << ": " << file.errorString() << "\n";
-    return kFailed;
-  }
-  if (const std::optional<TableRefusal> refusal = ImportTable(state, file.readAll())) {
-    err << "rowkeeper: " << command.table << ", " << refusal->text() << "\n"
-        << "rowkeeper: nothing was applied\n";
+  if (const std::optional<QString> refusal = ReadTableFile(state, command.table)) {
+    err << "rowkeeper: " << *refusal << "\nrowkeeper: nothing was applied\n";
     return kFailed;
   }
   const QStringList changes = ChangeSummary(state);
