@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "apps/drawvane/Desktop.h"
+#include "apps/drawvane/ShapeContextMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/HostError.h"
@@ -21,6 +22,14 @@ namespace dvn::host {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
+
+// A length in the user's units: millimetres where the locale measures in metres.
+QString length(double inches) {
+  const QLocale locale;
+  if (locale.measurementSystem() == QLocale::MetricSystem)
+    return QObject::tr("%1 mm").arg(locale.toString(inches * kMillimetresPerInch, 'f', 1));
+  return QObject::tr("%1 in").arg(locale.toString(inches, 'f', 2));
+}
 
 QString fileFilter() {
   return QObject::tr("Drawings (*.dvg);;All files (*)");
@@ -38,6 +47,10 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
     setCentralWidget(m_canvas);
     connect(m_canvas, &Canvas::edited, this, [this] { m_desktop.refreshAll(); });
     connect(m_canvas, &Canvas::failed, this, &DocumentWindow::report);
+    m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_canvas, &Canvas::customContextMenuRequested, this, [this](QPoint at) {
+      OpenShapeMenu(m_desktop, *m_canvas, m_document, at, [this](const QString& m) { report(m); });
+    });
   } else {
     auto* empty = new QLabel(tr("No drawing is open."), this);
     empty->setAlignment(Qt::AlignCenter);
@@ -54,13 +67,13 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
   m_position->setObjectName(QStringLiteral("pointerPosition"));
   statusBar()->addPermanentWidget(m_position);
   if (m_canvas) {
+    auto* pageSize = new QLabel(
+        tr("Page %1 x %2")
+            .arg(length(m_canvas->scene().pageWidth), length(m_canvas->scene().pageHeight)),
+        this);
+    statusBar()->addPermanentWidget(pageSize);
     connect(m_canvas, &Canvas::pointerMoved, this, [this](double x, double y) {
-      const bool metric = QLocale().measurementSystem() == QLocale::MetricSystem;
-      const double factor = metric ? kMillimetresPerInch : 1;
-      const QString unit = metric ? tr("mm") : tr("in");
-      m_position->setText(tr("X: %1 %3  Y: %2 %3")
-                              .arg(QLocale().toString(x * factor, 'f', 2),
-                                   QLocale().toString(y * factor, 'f', 2), unit));
+      m_position->setText(tr("X: %1  Y: %2").arg(length(x), length(y)));
     });
   }
   resize(900, 700);
@@ -107,6 +120,8 @@ void DocumentWindow::buildEditMenu() {
   QMenu* menu = menuBar()->addMenu(tr("&Edit"));
   m_undo = addAction(menu, tr("&Undo"), QKeySequence::Undo, &DocumentWindow::undo);
   m_redo = addAction(menu, tr("&Redo"), QKeySequence::Redo, &DocumentWindow::redo);
+  m_undo->setObjectName(QStringLiteral("undo"));
+  m_redo->setObjectName(QStringLiteral("redo"));
   menu->addSeparator();
   m_needSelection.push_back(addAction(menu, tr("Cu&t"), QKeySequence::Cut, &DocumentWindow::cut));
   m_needSelection.push_back(
@@ -150,6 +165,8 @@ void DocumentWindow::buildShapeMenu() {
   m_needSelection.push_back(addAction(menu, tr("Send to &Back"),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
                                       &DocumentWindow::sendToBack));
+  menu->addSeparator();
+  m_needSelection.push_back(addAction(menu, tr("&Properties..."), {}, &DocumentWindow::properties));
 }
 
 void DocumentWindow::buildToolBar() {
@@ -401,6 +418,10 @@ void DocumentWindow::sendToBack() {
     const std::vector<api::ShapePtr> shapes = m_canvas->selectedShapes();
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) (*it)->SendToBack();
   });
+}
+
+void DocumentWindow::properties() {
+  EditSelectedProperties(m_desktop, *m_canvas, m_document, [this](const QString& m) { report(m); });
 }
 
 void DocumentWindow::about() {
