@@ -93,9 +93,10 @@ void Canvas::pressPointer(QMouseEvent* event, render::Point at) {
     emit edited();
     return;
   }
-  clickSelect(hit->shapeId, toggle);
+  const int shapeId = hit->shapeId;  // selecting refreshes the scene `hit` points into
+  clickSelect(shapeId, toggle);
   const bool selected =
-      std::find(m_selection.begin(), m_selection.end(), hit->shapeId) != m_selection.end();
+      std::find(m_selection.begin(), m_selection.end(), shapeId) != m_selection.end();
   m_drag = selected ? Drag::Move : Drag::None;
   if (selected) m_startPins = startPins(selectedShapes());
 }
