@@ -263,13 +263,16 @@ class Runner : public QObject {
 
   static QStringList entryTexts(QWidget* control) {
     QStringList texts;
+    auto* view = qobject_cast<QAbstractItemView*>(control);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
       for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-    } else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
+    } else if (view && view->model()) {
       const QAbstractItemModel* model = view->model();
       for (int i = 0; i < model->rowCount(view->rootIndex()); ++i) {
         texts << model->index(i, 0, view->rootIndex()).data().toString();
       }
+    } else if (!view) {
+      fail(QString("control \"%1\" is not a list or combo box").arg(control->objectName()));
     }
     return texts;
   }

@@ -132,6 +132,7 @@ void Desktop::raise() {
   }
   if (!front && !m_windows.empty()) front = m_windows.back();
   if (!front) return;
+  m_app->setWindow(front);
   front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
   front->show();
   front->raise();

@@ -22,6 +22,14 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
+// A length in the user's units: millimetres where the locale measures in metres.
+QString length(double inches) {
+  const QLocale locale;
+  if (locale.measurementSystem() == QLocale::MetricSystem)
+    return QObject::tr("%1 mm").arg(locale.toString(inches * kMillimetresPerInch, 'f', 1));
+  return QObject::tr("%1 in").arg(locale.toString(inches, 'f', 2));
+}
+
 QString fileFilter() {
   return QObject::tr("Drawings (*.dvg);;All files (*)");
 }
@@ -54,13 +62,13 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
   m_position->setObjectName(QStringLiteral("pointerPosition"));
   statusBar()->addPermanentWidget(m_position);
   if (m_canvas) {
+    auto* pageSize = new QLabel(
+        tr("Page %1 x %2")
+            .arg(length(m_canvas->scene().pageWidth), length(m_canvas->scene().pageHeight)),
+        this);
+    statusBar()->addPermanentWidget(pageSize);
     connect(m_canvas, &Canvas::pointerMoved, this, [this](double x, double y) {
-      const bool metric = QLocale().measurementSystem() == QLocale::MetricSystem;
-      const double factor = metric ? kMillimetresPerInch : 1;
-      const QString unit = metric ? tr("mm") : tr("in");
-      m_position->setText(tr("X: %1 %3  Y: %2 %3")
-                              .arg(QLocale().toString(x * factor, 'f', 2),
-                                   QLocale().toString(y * factor, 'f', 2), unit));
+      m_position->setText(tr("X: %1  Y: %2").arg(length(x), length(y)));
     });
   }
   resize(900, 700);

@@ -52,6 +52,8 @@ int RunHost(const HostOptions& options) {
   OpenFiles(*app, options.files);
 
   bus::BusHost host(app);
+  const bool canShow = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+  host.setWindowsAvailable(canShow);
   QString error;
   switch (host.start(error)) {
     case bus::BusHost::Start::OtherHostRuns:
@@ -72,10 +74,7 @@ int RunHost(const HostOptions& options) {
     }
     desktop->raise();
   };
-  const bool canShow = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-  QObject::connect(&host, &bus::BusHost::windowWanted, qApp, [&] {
-    if (canShow) showWindows();
-  });
+  QObject::connect(&host, &bus::BusHost::windowWanted, qApp, showWindows);
   if (!options.headless) showWindows();
   const int code = QCoreApplication::exec();
   desktop.reset();

@@ -57,7 +57,18 @@ std::vector<int> outlinesWithin(const render::Scene& scene, const QRectF& area) 
   return ids;
 }
 
+bool hasHandles(const render::Outline& outline) {
+  if (outline.oneD) return true;
+  const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  // The box's own axes point right and up, as they do neither turned nor flipped.
+  const render::Point& a = outline.corners[0];
+  const render::Point& b = outline.corners[1];
+  const render::Point& d = outline.corners[3];
+  return same(a.y, b.y) && b.x >= a.x && same(a.x, d.x) && d.y >= a.y;
+}
+
 std::vector<render::Point> handlesOf(const render::Outline& outline) {
+  if (!hasHandles(outline)) return {};
   if (outline.oneD) return outline.corners;
   const QRectF b = boundsOf(outline.corners);
   const double l = b.left(), r = b.right(), bottom = b.top(), t = b.bottom();

@@ -18,6 +18,9 @@ const render::Outline* outlineAt(const render::Scene& scene, render::Point p, do
 // The outlines whose box lies inside the rectangle.
 std::vector<int> outlinesWithin(const render::Scene& scene, const QRectF& area);
 
+// A turned or flipped 2-D shape has no handles: the user's resize sizes along the page's axes.
+bool hasHandles(const render::Outline& outline);
+
 // A 2-D shape's eight handles, counter-clockwise from the bottom-left corner; a 1-D shape's two,
 // at its begin and end.
 std::vector<render::Point> handlesOf(const render::Outline& outline);

@@ -64,13 +64,15 @@ int main(int argc, char** argv) {
   Register("Apply_Direct_Bus", dvn::bench::ApplyDirectly, served, 2);
   Register("Load_Model_Bus", dvn::bench::LoadThroughModel, served, 2);
   Register("Load_Direct_Bus", dvn::bench::LoadDirectly, served, 2);
-  dvn::bus::bench::RatioReporter reporter({
-      {"Apply_Model_InProcess/iterations:5", "Apply_Direct_InProcess/iterations:5"},
-      {"Load_Model_InProcess/iterations:5", "Load_Direct_InProcess/iterations:5"},
-      {"Apply_Model_Bus/iterations:2", "Apply_Direct_Bus/iterations:2"},
-      {"Load_Model_Bus/iterations:2", "Load_Direct_Bus/iterations:2"},
-      {"Apply_Model_Bus/iterations:2", "Apply_Model_InProcess/iterations:5"},
-  });
+  dvn::bus::bench::RatioReporter reporter(
+      "rowkeeper",
+      {
+          {"Apply_Model_InProcess/iterations:5", "Apply_Direct_InProcess/iterations:5"},
+          {"Load_Model_InProcess/iterations:5", "Load_Direct_InProcess/iterations:5"},
+          {"Apply_Model_Bus/iterations:2", "Apply_Direct_Bus/iterations:2"},
+          {"Load_Model_Bus/iterations:2", "Load_Direct_Bus/iterations:2"},
+          {"Apply_Model_Bus/iterations:2", "Apply_Model_InProcess/iterations:5"},
+      });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

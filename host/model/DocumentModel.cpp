@@ -215,7 +215,7 @@ void DocumentModel::refuse(CellId cell, std::string_view formula,
 
 void DocumentModel::setFormula(CellId cell, std::string_view universal, bool force,
                                std::string_view typed) {
-  const Change change(*this, "Formula", false);
+  const Change change(*this, "Formula", Undoing::Formulas);
   if (m_history.recording()) keepFormula(cell, m_store.formula(cell));
   const std::string_view shown = typed.empty() ? universal : typed;
   try {
@@ -229,7 +229,7 @@ void DocumentModel::setFormula(CellId cell, std::string_view universal, bool for
 
 void DocumentModel::setFormulas(const std::vector<std::pair<CellId, std::string>>& writes,
                                 bool force) {
-  const Change change(*this, "Formulas", false);
+  const Change change(*this, "Formulas", Undoing::Formulas);
   std::vector<std::pair<CellId, std::string>> before;
   before.reserve(writes.size());
   m_store.beginBatch();

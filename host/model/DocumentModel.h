@@ -124,8 +124,8 @@ class DocumentModel : public formula::Environment {
   // Undo: every mutator records what it changes as one step, or into the open step.
   UndoHistory& history() { return m_history; }
   void adoptHistory(UndoHistory history) { m_history = std::move(history); }
-  // Writes back the formulas a step changed, last first; cells that no longer exist are skipped.
-  void revert(const std::vector<FormulaChange>& changes);
+  // Undoes a step's entries, last first; what no longer exists is skipped.
+  void revert(const std::vector<UndoEntry>& entries);
   // A master is open for editing: its copy lives outside the file, so no snapshot can hold it.
   bool editingMaster() const;
 
@@ -154,11 +154,13 @@ class DocumentModel : public formula::Environment {
   void setfWriting(formula::CellId cell, std::string_view before) override;
 
  private:
-  // Spans one mutator: records it in the undo history, with a snapshot taken before a change
-  // of structure when the step has none.
+  // Spans one mutator: records it in the undo history. A change that writes formulas, or keeps
+  // its own undoing, needs no snapshot; one of structure takes a snapshot before it when the
+  // step has none.
+  enum class Undoing { Formulas, Kept, Snapshot };
   class Change {
    public:
-    Change(DocumentModel& doc, const char* name, bool structure);
+    Change(DocumentModel& doc, const char* name, Undoing undoing);
     ~Change();
     Change(const Change&) = delete;
     Change& operator=(const Change&) = delete;
@@ -226,6 +228,10 @@ class DocumentModel : public formula::Environment {
   void writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const;
   void write(io::DocumentWriter& writer) const;
   void keepFormula(formula::CellId cell, std::string_view before);
+  // Before a change the history cannot undo entry by entry.
+  void keepSnapshot();
+  void undoEntry(const UndoEntry& entry);
+  void ungroupAsBefore(const GroupMade& made);
   [[noreturn]] void refuse(formula::CellId cell, std::string_view formula,
                            const std::exception& error) const;
 

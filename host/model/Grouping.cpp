@@ -68,7 +68,7 @@ Axes axesOf(double angle) {
 }  // namespace
 
 int DocumentModel::group(const std::vector<int>& memberIds) {
-  const Change change(*this, "Group", true);
+  const Change change(*this, "Group", Undoing::Kept);
   if (memberIds.empty()) fail(ErrorCode::BadArgument, "nothing is selected to group");
   const ShapeRecord& first = shape(memberIds.front());
   Box box;
@@ -85,6 +85,7 @@ int DocumentModel::group(const std::vector<int>& memberIds) {
   }
 
   ShapeRecord& group = newShape(first.container, first.parent, true, false);
+  m_history.keep(GroupMade{group.id, first.parent, first.container, siblingsOf(first)});
   double width = box.right - box.left;
   double height = box.top - box.bottom;
   double pinX = (box.left + box.right) / 2;

@@ -47,7 +47,7 @@ void Host::undo(int serial) {
       throw;
     }
   }
-  doc->revert(step.formulas);
+  doc->revert(step.entries);
   doc->history().pushRedo(std::move(step));
 }
 

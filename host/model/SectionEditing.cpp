@@ -59,18 +59,22 @@ bool DocumentModel::sectionExists(const ShapeRecord& shape, int section) const {
 }
 
 int DocumentModel::addSection(int shapeId, int section) {
-  const Change change(*this, "Add Section", true);
-  sectionOf(shape(shapeId), section);
+  const Change change(*this, "Add Section", Undoing::Kept);
+  ShapeRecord& record = shape(shapeId);
+  const bool added = !sectionExists(record, section);
+  sectionOf(record, section);
+  if (added) m_history.keep(SectionAdded{shapeId, section});
   return section;
 }
 
 int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
-  const Change change(*this, "Add Row", true);
+  const Change change(*this, "Add Row", Undoing::Kept);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (row < 0 && row != api::kAppendRow) {
     fail(ErrorCode::BadArgument, "row " + std::to_string(row) + " is not a place for a new row");
   }
+  const bool sectionAdded = !sectionExists(record, section);
   RowRecord added = newRow(shapeId, section, tag);
   SectionRecord& target = sectionOf(record, section);
   std::vector<RowRecord>& rows = target.rows;
@@ -84,8 +88,11 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
                   : row;
   if (index == static_cast<int>(rows.size())) {
     rows.push_back(std::move(added));
+    m_history.keep(RowAppended{shapeId, section, sectionAdded});
     return index;
   }
+  // Rows move and references follow them: undone from a snapshot.
+  keepSnapshot();
   auto before = cellNames(record);
   rows.insert(rows.begin() + index, std::move(added));
   keepReferencesTo(shapeId, before);
@@ -93,7 +100,7 @@ int DocumentModel::addRow(int shapeId, int section, int row, int tag) {
 }
 
 int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, int tag) {
-  const Change change(*this, "Add Row", true);
+  const Change change(*this, "Add Row", Undoing::Kept);
   ShapeRecord& record = shape(shapeId);
   const SectionLayout& layout = layoutOf(section);
   if (!layout.namedRows) {
@@ -108,15 +115,17 @@ int DocumentModel::addNamedRow(int shapeId, int section, std::string_view name, 
   if (existing != record.sections.end() && findRow(existing->second, name)) {
     fail(ErrorCode::BadArgument, "the row \"" + std::string(name) + "\" already exists");
   }
+  const bool sectionAdded = existing == record.sections.end();
   RowRecord added = newRow(shapeId, section, tag);
   added.name = std::string(name);
   std::vector<RowRecord>& rows = sectionOf(record, section).rows;
   rows.push_back(std::move(added));
+  m_history.keep(RowAppended{shapeId, section, sectionAdded});
   return static_cast<int>(rows.size()) - 1;
 }
 
 void DocumentModel::deleteRow(int shapeId, int section, int row) {
-  const Change change(*this, "Delete Row", true);
+  const Change change(*this, "Delete Row", Undoing::Snapshot);
   ShapeRecord& record = shape(shapeId);
   auto found = record.sections.find(section);
   if (found == record.sections.end() || row < 0 ||
@@ -132,7 +141,7 @@ void DocumentModel::deleteRow(int shapeId, int section, int row) {
 }
 
 void DocumentModel::deleteSection(int shapeId, int section) {
-  const Change change(*this, "Delete Section", true);
+  const Change change(*this, "Delete Section", Undoing::Snapshot);
   ShapeRecord& record = shape(shapeId);
   layoutOf(section);
   auto found = record.sections.find(section);
@@ -148,7 +157,7 @@ int DocumentModel::rowCount(const ShapeRecord& shape, int section) const {
 }
 
 void DocumentModel::setRowName(int shapeId, CellId cell, std::string_view name) {
-  const Change change(*this, "Rename Row", true);
+  const Change change(*this, "Rename Row", Undoing::Snapshot);
   ShapeRecord& record = shape(shapeId);
   std::optional<CellPlace> place = placeOf(record, cell);
   if (!place || place->section == api::section::Object || !layoutOf(place->section).namedRows) {

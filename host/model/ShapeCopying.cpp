@@ -64,11 +64,12 @@ void DocumentModel::copyFormulas(const DocumentModel& from, const CellPairs& cel
 }
 
 int DocumentModel::duplicate(int id) {
-  const Change change(*this, "Duplicate", true);
+  const Change change(*this, "Duplicate", Undoing::Kept);
   const ShapeRecord& original = shape(id);
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
   int copy = copyShape(*this, id, original.container, original.parent, false, cells, renames);
+  m_history.keep(ShapeAdded{copy});
   try {
     copyFormulas(*this, cells, renames);
   } catch (const std::exception& error) {
@@ -81,13 +82,16 @@ int DocumentModel::duplicate(int id) {
 
 std::vector<int> DocumentModel::copyShapesFrom(const DocumentModel& from,
                                                const std::vector<int>& ids, int containerId) {
-  const Change change(*this, "Paste", true);
+  const Change change(*this, "Paste", Undoing::Kept);
   container(containerId);
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
   std::vector<int> copies;
   try {
-    for (int id : ids) copies.push_back(copyShape(from, id, containerId, 0, false, cells, renames));
+    for (int id : ids) {
+      copies.push_back(copyShape(from, id, containerId, 0, false, cells, renames));
+      m_history.keep(ShapeAdded{copies.back()});
+    }
     copyFormulas(from, cells, renames);
   } catch (const std::exception& error) {
     for (int copy : copies) deleteShape(copy);
@@ -114,7 +118,7 @@ int DocumentModel::openMasterCopy(int master) {
 }
 
 void DocumentModel::closeMasterCopy(int copyId) {
-  const Change change(*this, "Edit Master", true);
+  const Change change(*this, "Edit Master", Undoing::Snapshot);
   Container& copy = container(copyId);
   if (copy.kind != ContainerKind::MasterCopy) {
     fail(ErrorCode::BadArgument, "only an opened copy of a master can be closed");

@@ -126,9 +126,10 @@ void DocumentModel::writeText(ShapeRecord& shape) {
 }
 
 int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x2, double y2) {
-  const Change change(*this, "Draw Rectangle", true);
+  const Change change(*this, "Draw Rectangle", Undoing::Kept);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, false);
+  m_history.keep(ShapeAdded{shape.id});
   addGeometry(shape);
   writeDefaults(shape, (x1 + x2) / 2, (y1 + y2) / 2, std::abs(x2 - x1), std::abs(y2 - y1));
   placeOnTop(shape);
@@ -136,9 +137,10 @@ int DocumentModel::drawRectangle(int containerId, double x1, double y1, double x
 }
 
 int DocumentModel::drawLine(int containerId, double x1, double y1, double x2, double y2) {
-  const Change change(*this, "Draw Line", true);
+  const Change change(*this, "Draw Line", Undoing::Kept);
   container(containerId);
   ShapeRecord& shape = newShape(containerId, 0, false, true);
+  m_history.keep(ShapeAdded{shape.id});
   addGeometry(shape);
   writeDefaults(shape, 0, 0, 0, 0);
   double degrees = std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi;
@@ -165,7 +167,7 @@ std::vector<int> DocumentModel::subtree(int id) {
 }
 
 void DocumentModel::deleteShape(int id) {
-  const Change change(*this, "Delete", true);
+  const Change change(*this, "Delete", Undoing::Snapshot);
   ShapeRecord& top = shape(id);
   detach(top);
   Container& place = container(top.container);
@@ -182,7 +184,7 @@ void DocumentModel::deleteShape(int id) {
 }
 
 void DocumentModel::setName(int id, std::string_view name) {
-  const Change change(*this, "Rename", true);
+  const Change change(*this, "Rename", Undoing::Snapshot);
   ShapeRecord& record = shape(id);
   std::string newName = name.empty() ? defaultName(id) : std::string(name);
   if (newName == record.name) return;
@@ -212,7 +214,7 @@ std::vector<CellId> DocumentModel::containerCells(int containerId) {
 }
 
 void DocumentModel::setText(int id, std::string text) {
-  const Change change(*this, "Text", true);
+  const Change change(*this, "Text", Undoing::Snapshot);
   ShapeRecord& record = shape(id);
   if (text.size() > limits::kTextLength) {
     fail(ErrorCode::BadArgument,
@@ -229,7 +231,7 @@ void DocumentModel::setText(int id, std::string text) {
 }
 
 void DocumentModel::setStyle(int id, std::string_view style) {
-  const Change change(*this, "Style", true);
+  const Change change(*this, "Style", Undoing::Snapshot);
   ShapeRecord& record = shape(id);
   const std::string* found = findStyle(style);
   if (!found) fail(ErrorCode::NotFound, "the document has no style \"" + std::string(style) + "\"");
@@ -237,7 +239,7 @@ void DocumentModel::setStyle(int id, std::string_view style) {
 }
 
 void DocumentModel::sendToBack(int id) {
-  const Change change(*this, "Send to Back", true);
+  const Change change(*this, "Send to Back", Undoing::Snapshot);
   ShapeRecord& record = shape(id);
   detach(record);
   std::vector<int>& list =
@@ -246,7 +248,7 @@ void DocumentModel::sendToBack(int id) {
 }
 
 void DocumentModel::bringToFront(int id) {
-  const Change change(*this, "Bring to Front", true);
+  const Change change(*this, "Bring to Front", Undoing::Snapshot);
   ShapeRecord& record = shape(id);
   detach(record);
   placeOnTop(record);
@@ -259,7 +261,7 @@ void DocumentModel::writeAsUser(ShapeRecord& shape, int cellIndex, double value)
 }
 
 void DocumentModel::resizeAsUser(int id, double width, double height) {
-  const Change change(*this, "Resize", false);
+  const Change change(*this, "Resize", Undoing::Formulas);
   ShapeRecord& record = shape(id);
   if (!(width >= 0) || !(height >= 0) || !std::isfinite(width) || !std::isfinite(height)) {
     fail(ErrorCode::BadArgument, "a size must be a finite number of inches, not negative");
@@ -269,7 +271,7 @@ void DocumentModel::resizeAsUser(int id, double width, double height) {
 }
 
 void DocumentModel::moveAsUser(int id, double pinX, double pinY) {
-  const Change change(*this, "Move", false);
+  const Change change(*this, "Move", Undoing::Formulas);
   ShapeRecord& record = shape(id);
   if (!std::isfinite(pinX) || !std::isfinite(pinY)) {
     fail(ErrorCode::BadArgument, "a position must be a finite number of inches");

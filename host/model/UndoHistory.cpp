@@ -46,9 +46,9 @@ void UndoHistory::closeScopes() {
   endScope({});
 }
 
-void UndoHistory::keepFormula(FormulaChange change) {
+void UndoHistory::keep(UndoEntry entry) {
   if (!m_recording || m_open == 0 || m_step.snapshot) return;
-  m_step.formulas.push_back(std::move(change));
+  m_step.entries.push_back(std::move(entry));
 }
 
 UndoStep UndoHistory::takeUndo() {
@@ -65,7 +65,7 @@ UndoStep UndoHistory::takeRedo() {
 
 void UndoHistory::closeStep() {
   UndoStep step = std::exchange(m_step, {});
-  if (step.formulas.empty() && !step.snapshot) return;
+  if (step.entries.empty() && !step.snapshot) return;
   step.id = m_nextId++;
   const bool savedIsAhead = std::any_of(
       m_redo.begin(), m_redo.end(), [&](const UndoStep& undone) { return undone.id == m_saved; });

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace dvn::model::detail {
@@ -19,12 +20,41 @@ struct FormulaChange {
   std::string before;
 };
 
-// One undoable step: the formulas it wrote until its first change of structure, and the whole
-// document as it was before that change. Undoing restores the snapshot, then the formulas.
+// A shape a step added, with its members: undone by deleting it.
+struct ShapeAdded {
+  int shape = 0;
+};
+
+// A row a step appended to a section, which the step may have added too.
+struct RowAppended {
+  int shape = 0;
+  int section = 0;
+  bool sectionAdded = false;
+};
+
+// A section a step added to a shape, empty.
+struct SectionAdded {
+  int shape = 0;
+  int section = 0;
+};
+
+// A group a step made of shapes of one list: undone by putting the list back as it was.
+struct GroupMade {
+  int group = 0;
+  int parent = 0;  // the group the list belongs to; 0 for the container's own list
+  int container = 0;
+  std::vector<int> list;
+};
+
+using UndoEntry = std::variant<FormulaChange, ShapeAdded, RowAppended, SectionAdded, GroupMade>;
+
+// One undoable step: what it changed, each with its undoing, until its first change that has
+// none; then the whole document as it was before that change. Undoing restores the snapshot,
+// then undoes the entries, last first.
 struct UndoStep {
   std::uint64_t id = 0;
   std::string name;
-  std::vector<FormulaChange> formulas;
+  std::vector<UndoEntry> entries;
   std::optional<std::string> snapshot;
   std::string after;  // the document after the step, kept while the step is on the redo list
 };
@@ -36,8 +66,21 @@ class UndoHistory {
  public:
   static constexpr std::size_t kMaxSteps = 256;
 
-  // Recording starts once the document is built.
+  // Recording starts once the document is built, and pauses while a step is undone.
   void start() { m_recording = true; }
+  class Pause {
+   public:
+    explicit Pause(UndoHistory& history) : m_history(history), m_was(history.m_recording) {
+      history.m_recording = false;
+    }
+    ~Pause() { m_history.m_recording = m_was; }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    UndoHistory& m_history;
+    bool m_was;
+  };
   bool recording() const { return m_recording && m_open > 0; }
 
   // Opens a change named `name`; returns true when it opened a new step.
@@ -52,7 +95,8 @@ class UndoHistory {
 
   bool needsSnapshot() const { return m_recording && !m_step.snapshot; }
   void keepSnapshot(std::string snapshot) { m_step.snapshot = std::move(snapshot); }
-  void keepFormula(FormulaChange change);
+  // An entry of the open step; an entry kept later is undone earlier.
+  void keep(UndoEntry entry);
 
   bool canUndo() const { return !m_undo.empty(); }
   bool canRedo() const { return !m_redo.empty(); }

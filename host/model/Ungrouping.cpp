@@ -12,7 +12,7 @@ namespace cell = api::cell;
 // formulas may name the group that goes. An unrotated group is assumed: its members' places are
 // offset by its box's corner.
 std::vector<int> DocumentModel::ungroup(int id) {
-  const Change change(*this, "Ungroup", true);
+  const Change change(*this, "Ungroup", Undoing::Snapshot);
   ShapeRecord& group = shape(id);
   if (!group.group) fail(ErrorCode::BadArgument, group.name + " is not a group");
   const double left = number(group.object[cell::PinX]) - number(group.object[cell::LocPinX]);

@@ -249,8 +249,18 @@ void frmAddProp::cmdAddClick() {
   bDirtyFlag = true;
 }
 
+// A default whose last item is removed goes with it; the item the list moves to is not chosen.
 void frmAddProp::cmdRemoveClick() {
-  RemoveListItem(m_lstFormat, m_cmbListVal);
+  {
+    const QSignalBlocker quiet(m_lstFormat);
+    RemoveListItem(m_lstFormat, m_cmbListVal);
+    m_lstFormat->setCurrentRow(-1);
+  }
+  if (m_cmbListVal->findText(m_txtValue->text(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+    m_txtValue->clear();
+    m_szValue.clear();
+    m_cmbListVal->setCurrentIndex(-1);
+  }
   bDirtyFlag = true;
   m_lstFormat->setFocus();
 }

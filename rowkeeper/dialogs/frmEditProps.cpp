@@ -8,6 +8,7 @@
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/dialogs/DialogTools.h"
 #include "rowkeeper/dialogs/frmAddProp.h"
+#include "rowkeeper/table/TableFiles.h"
 
 namespace dvn::rowkeeper {
 namespace {
@@ -54,6 +55,8 @@ frmEditProps::frmEditProps(RowkeeperState& state, QWidget* parent)
   auto* cmdRemove = addButton(this, "cmdRemove", "&Remove", 1620);
   m_cmdEdit = addButton(this, "cmdEdit", "&Edit Property", 2100);
   addButton(this, "cmdHints", "&Hints", 2580)->hide();
+  auto* cmdExport = addButton(this, "cmdExport", "E&xport...", 2580);
+  auto* cmdImport = addButton(this, "cmdImport", "&Import...", 3060);
 
   const auto buttons = addRowkeeperButtons();
   buttons.cmdFinish->setEnabled(false);
@@ -62,6 +65,12 @@ frmEditProps::frmEditProps(RowkeeperState& state, QWidget* parent)
   connect(m_cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
   connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
   connect(m_lstMasters, &QListWidget::itemSelectionChanged, this, [this] { lstMastersClick(); });
+  connect(cmdExport, &QPushButton::clicked, this, [this] { ExportTableFrom(this, m_state); });
+  connect(cmdImport, &QPushButton::clicked, this, [this] {
+    if (!ImportTableInto(this, m_state)) return;
+    lstMastersClick();
+    m_cmdEdit->setEnabled(m_state.AllPropDefs().Count() > 0);
+  });
 
   m_lstMasters->addItems(m_state.SelectedMasterNames);
   if (m_lstMasters->count() > 0) m_lstMasters->setCurrentRow(0);

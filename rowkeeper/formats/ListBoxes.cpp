@@ -54,9 +54,8 @@ void AppendListItem(QListWidget* items, QComboBox* values, const QString& text) 
 }
 
 void RemoveListItem(QListWidget* items, QComboBox* values) {
-  if (items->count() == 0) return;
-  int row = items->currentRow();
-  if (row < 0 || !items->item(row)->isSelected()) row = 0;
+  const int row = items->currentRow();
+  if (row < 0 || !items->item(row)->isSelected()) return;
   const int value = PairedValue(items, row);
   if (value >= 0) values->removeItem(value);
   delete items->takeItem(row);

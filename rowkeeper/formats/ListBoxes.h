@@ -14,7 +14,7 @@ namespace dvn::rowkeeper {
 void LoadListItems(QListWidget* items, QComboBox* values, const QString& format);
 // Appends one item to the list and its entry to the sorted box.
 void AppendListItem(QListWidget* items, QComboBox* values, const QString& text);
-// Removes the selected item, or the first one when none is selected, with its value entry.
+// Removes the selected item with its value entry; nothing when no item is selected.
 void RemoveListItem(QListWidget* items, QComboBox* values);
 // Points each item of either box at the first entry of equal text in the other.
 void PairListBoxes(QListWidget* items, QComboBox* values);

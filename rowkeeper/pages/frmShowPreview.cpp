@@ -8,6 +8,7 @@
 
 #include "frame/Twips.h"
 #include "rowkeeper/CPropertyDef.h"
+#include "rowkeeper/checks/ChangeChecks.h"
 
 namespace dvn::rowkeeper {
 
@@ -52,6 +53,8 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
     connect(m_options[i], &QRadioButton::clicked, this, [this, i] { optShowPropsClick(i); });
   }
 
+  addChecks();
+
   const auto buttons = addRowkeeperButtons();
   connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { goOn(event::Next); });
   connect(buttons.cmdFinish, &QPushButton::clicked, this, [this] {
@@ -64,6 +67,25 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
   optShowPropsClick(0);
   if (m_masters->count() > 0) m_masters->setCurrentRow(0);
   optShowPropsClick(2);
+}
+
+// What applying would get wrong, under the options; the box is left out when all is well.
+void frmShowPreview::addChecks() {
+  const QStringList findings = CheckChanges(m_state);
+  if (findings.isEmpty()) return;
+  auto* label = new QLabel("Chec&ks:", this);
+  label->setObjectName("lblChecks");
+  label->setGeometry(frame::TwipsRect(4200, 2580, 2040, 255));
+  m_checks = new QListWidget(this);
+  m_checks->setObjectName("lstChecks");
+  m_checks->setGeometry(frame::TwipsRect(4200, 2835, 2040, 495));
+  m_checks->setWordWrap(true);
+  UseMessageFont(m_checks);
+  for (const QString& finding : findings) {
+    auto* item = new QListWidgetItem(finding, m_checks);
+    item->setToolTip(finding);
+  }
+  label->setBuddy(m_checks);
 }
 
 void frmShowPreview::optShowPropsClick(int index) {

@@ -11,7 +11,8 @@ class QRadioButton;
 
 namespace dvn::rowkeeper {
 
-// Per master, the properties that will be added, removed, or that it will have in the end.
+// Per master, the properties that will be added, removed, or that it will have in the end, and
+// what the checks before apply found.
 class frmShowPreview : public RowkeeperPage {
   Q_OBJECT
  public:
@@ -25,6 +26,7 @@ class frmShowPreview : public RowkeeperPage {
   void RefreshPropList();
 
  private:
+  void addChecks();
   void optShowPropsClick(int index);
   const CMaster* selectedMaster() const;
   void showLabels(const std::vector<CPropertyDef*>& defs);
@@ -33,6 +35,7 @@ class frmShowPreview : public RowkeeperPage {
   std::int16_t m_listKind = 0;  // 0 added, 1 removed, 2 final
   QListWidget* m_masters = nullptr;
   QListWidget* m_props = nullptr;
+  QListWidget* m_checks = nullptr;  // what CheckChanges found; null when nothing
   std::array<QRadioButton*, 3> m_options{};
 };
 

@@ -195,6 +195,8 @@ TEST_F(SampleWizardRun, FailingLineEndsTheProgramWithItsMessage) {
       {"page frmFirst\ntype txtSize 1\nclick cmdNext\npage frmSecond\nclick cmdMore\n"
        "page frmMore\ntab tabMore Lines\n",
        "ui-script line 7 (tab): \"tabMore\" has no tab \"Lines\""},
+      {"page frmFirst\nchoose txtSize One\n",
+       "ui-script line 2 (choose): control \"txtSize\" is not a list or combo box"},
       {"page frmFirst\ntab txtSize 0\n",
        "ui-script line 2 (tab): control \"txtSize\" is not a tab control"},
       {"page frmFirst\nclick cmdCancel\n# ok\nfrobnicate\n",

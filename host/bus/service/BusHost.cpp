@@ -32,7 +32,7 @@ BusHost::Start BusHost::start(QString& error) {
   if (!m_server->listen(error)) return Start::Failed;
   connect(m_server, &PeerServer::served, this, &BusHost::served);
 
-  m_object = new HostObject(m_app, m_server->address(), this);
+  m_object = new HostObject(m_app, m_server->address(), m_windowsAvailable, this);
   connect(m_object, &HostObject::served, this, &BusHost::served);
   connect(m_object, &HostObject::windowWanted, this, &BusHost::windowWanted);
   if (!bus.registerObject(kHostPath, m_object, QDBusConnection::ExportAdaptors)) {

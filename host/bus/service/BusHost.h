@@ -24,6 +24,8 @@ class BusHost : public QObject {
   ~BusHost() override;
 
   Start start(QString& error);
+  // Whether the host can show a window when a second host asks it to; false without a display.
+  void setWindowsAvailable(bool available) { m_windowsAvailable = available; }
 
  signals:
   // A call was served: the documents may have changed.
@@ -39,6 +41,7 @@ class BusHost : public QObject {
   HostObject* m_object = nullptr;
   ScriptBus* m_scripts = nullptr;  // the object tree for scripts
   bool m_ownsName = false;
+  bool m_windowsAvailable = true;
 };
 
 // Whether a host serves on the session bus now.

@@ -12,8 +12,12 @@
 
 namespace dvn::bus {
 
-HostObject::HostObject(api::ApplicationPtr app, QString peerAddress, QObject* parent)
-    : QObject(parent), m_app(std::move(app)), m_peerAddress(std::move(peerAddress)) {
+HostObject::HostObject(api::ApplicationPtr app, QString peerAddress, bool windowsAvailable,
+                       QObject* parent)
+    : QObject(parent),
+      m_app(std::move(app)),
+      m_peerAddress(std::move(peerAddress)),
+      m_windowsAvailable(windowsAvailable) {
   new HostAdaptor(this);
 }
 
@@ -41,6 +45,11 @@ void HostObject::OpenFiles(const QStringList& paths) {
 
 void HostObject::ShowWindow() {
   if (!callerIsOwnUser()) return;
+  if (!m_windowsAvailable) {
+    sendErrorReply(QDBusError::NotSupported,
+                   QStringLiteral("The running host has no display to show a window on"));
+    return;
+  }
   emit windowWanted();
 }
 

@@ -16,7 +16,8 @@ class HostObject : public QObject, protected QDBusContext {
   Q_OBJECT
 
  public:
-  HostObject(api::ApplicationPtr app, QString peerAddress, QObject* parent = nullptr);
+  HostObject(api::ApplicationPtr app, QString peerAddress, bool windowsAvailable,
+             QObject* parent = nullptr);
 
   QString PeerAddress();
   void OpenFiles(const QStringList& paths);
@@ -31,6 +32,7 @@ class HostObject : public QObject, protected QDBusContext {
 
   api::ApplicationPtr m_app;
   QString m_peerAddress;
+  bool m_windowsAvailable;
 };
 
 }  // namespace dvn::bus

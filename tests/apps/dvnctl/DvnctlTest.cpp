@@ -17,6 +17,7 @@
 #include "host/api/Constants.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
@@ -330,8 +331,16 @@ TEST_F(DvnctlTest, CommandsOnAnApplication) {
   EXPECT_EQ(app->ActiveWindow()->Selection()->Count(), 2);
   command({"select", "Sheet.2"});
   EXPECT_EQ(app->ActiveWindow()->Selection()->Item(1)->Name(), "Sheet.2");
+  command({"selection"});
+  EXPECT_EQ(out.str(), "Sheet.2\n");
 
   EXPECT_TRUE(command({"set", "Sheet.1", "Width", "5"}));
+  EXPECT_TRUE(command({"set", "Sheet.1", "Width", "6"}));
+  EXPECT_TRUE(command({"undo"}));
+  EXPECT_TRUE(command({"undo"}));
+  EXPECT_TRUE(command({"redo"}));
+  EXPECT_THROW(command({"close"}), api::HostError);
+  EXPECT_EQ(app->Documents()->Count(), 1);
   const std::string copy = path("copy.dvg").string();
   EXPECT_FALSE(command({"save", copy}));
   EXPECT_EQ(app->ActiveDocument()->FullName(), fs::absolute(copy).string());
@@ -339,6 +348,12 @@ TEST_F(DvnctlTest, CommandsOnAnApplication) {
   EXPECT_EQ(app->Documents()->Count(), 0);
   EXPECT_EQ(run({"--file", copy, "get", "Sheet.1", "Width"}).out, "5 in.\n");
   EXPECT_EQ(run({"--file", file, "get", "Sheet.1", "Width"}).out, "2 in.\n");
+
+  command({"open", copy});
+  command({"set", "Sheet.1", "Width", "7"});
+  command({"close", "--discard"});
+  EXPECT_EQ(app->Documents()->Count(), 0);
+  EXPECT_EQ(run({"--file", copy, "get", "Sheet.1", "Width"}).out, "5 in.\n");
 }
 
 TEST_F(DvnctlTest, ListsGroupsWithTheirMembers) {

@@ -135,6 +135,36 @@ TEST(HostProgramTest, TheLocatorStartsAHostAgainAfterOneDied) {
   KillServingHost(SIGTERM);
 }
 
+// A host started with a window hands its files over and asks the running one for its window,
+// which a headless host shows when it has a display, and refuses without one.
+TEST(HostProgramTest, AHeadlessHostShowsAWindowWhenAHostWithAWindowStarts) {
+  struct Case {
+    const char* name;
+    bool display;
+    int exitCode;
+  };
+  for (const Case& c : {Case{"WithADisplay", true, 0}, Case{"WithoutADisplay", false, 1}}) {
+    SCOPED_TRACE(c.name);
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    if (c.display)
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+      qunsetenv("QT_QPA_PLATFORM");
+    HostProgram first({QStringLiteral("--headless")});
+    const api::ApplicationPtr app = HostProgram::AttachWhenServing();
+    ASSERT_TRUE(app);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    HostProgram second({kSample});
+    int exitCode = -1;
+    ASSERT_TRUE(second.waitForExit(exitCode));
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_EQ(ShapeNames(*app), SampleShapeNames());
+    first.terminate();
+    ASSERT_TRUE(first.waitForExit(exitCode));
+  }
+}
+
 TEST(HostProgramTest, AHostWithAWindowServesTheSame) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   HostProgram host({kSample});

@@ -90,6 +90,33 @@ TEST_F(Undo, UndoEndsAScopeItsClientLeftOpen) {
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, doc->EndUndoScope("late"));
 }
 
+TEST_F(Undo, AddedSectionsAndRowsGoAgainInTurn) {
+  auto a = rect(0, 0, 1, 1);
+  a->AddSection(api::section::Scratch);
+  a->AddRow(api::section::Scratch, api::kAppendRow, 0);
+  set(a, "Scratch.X1", "7");
+  a->AddNamedRow(api::section::Prop, "Count", 0);
+  a->AddRow(api::section::Scratch, 0, 0);  // before the first: rows and references move
+  set(a, "Width", "Scratch.X2");
+  EXPECT_DOUBLE_EQ(value(a, "Width"), 7);
+
+  doc->Undo();
+  doc->Undo();
+  EXPECT_EQ(a->RowCount(api::section::Scratch), 1);
+  EXPECT_DOUBLE_EQ(value(a, "Scratch.X1"), 7);
+  doc->Undo();
+  EXPECT_FALSE(a->SectionExists(api::section::Prop, 0));
+  doc->Undo();
+  doc->Undo();
+  EXPECT_EQ(a->RowCount(api::section::Scratch), 0);
+  EXPECT_TRUE(a->SectionExists(api::section::Scratch, 0));
+  doc->Undo();
+  EXPECT_FALSE(a->SectionExists(api::section::Scratch, 0));
+  for (int i = 0; i < 6; ++i) doc->Redo();
+  EXPECT_EQ(a->RowCount(api::section::Scratch), 2);
+  EXPECT_DOUBLE_EQ(value(a, "Width"), 7);
+}
+
 // A SETF write is part of the step whose recalculation made it.
 TEST_F(Undo, WritesBySetfAreUndoneWithTheirStep) {
   auto a = rect(0, 0, 1, 1);

@@ -75,7 +75,12 @@ TEST_F(AddPropTest, NewFixedListOnTwoMastersWithItemsAddedAndRemoved) {
     click(*dialog, "cmdAdd");
   }
   EXPECT_EQ(entries(*dialog, "cmbListVal"), (QStringList{"Blue", "Blue", "Green", "Red"}));
-  click(*dialog, "cmdRemove");  // nothing selected: the first item goes, with its value entry
+  click(*dialog, "cmdRemove");  // nothing selected: nothing goes
+  EXPECT_EQ(entries(*dialog, "lstFormat"), (QStringList{"Red", "Blue", "Green", "Blue"}));
+  choose(*dialog, "lstFormat", "Red");
+  EXPECT_EQ(text(*dialog, "cmbListVal"), "Red");
+  click(*dialog, "cmdRemove");  // the item goes with its value entry, and so does the default
+  EXPECT_EQ(text(*dialog, "cmbListVal"), "");
   EXPECT_EQ(entries(*dialog, "lstFormat"), (QStringList{"Blue", "Green", "Blue"}));
   EXPECT_EQ(entries(*dialog, "cmbListVal"), (QStringList{"Blue", "Blue", "Green"}));
   choose(*dialog, "lstFormat", "Green");

@@ -119,6 +119,23 @@ TEST_F(PreviewPagesTest, TheListsShowWhatEachMasterGainsLosesAndEndsWith) {
   EXPECT_EQ(state.wizard.FinishRequested, 0);
 }
 
+TEST_F(PreviewPagesTest, TheListsPageShowsWhatTheChecksFindAndNoBoxWhenAllIsWell) {
+  buildModel();
+  {
+    frmShowPreview page(state);
+    EXPECT_EQ(page.findChild<QListWidget*>("lstChecks"), nullptr);
+  }
+  CPropertyDef* cost = state.AllPropDefs().Item("Cost");
+  cost->PropType = proptype::Number;
+  cost->setValue(PropertyValue::Text("a lot"));
+  frmShowPreview page(state);
+  showActive(page);
+  auto* checks = child<QListWidget>(page, "lstChecks");
+  ASSERT_EQ(checks->count(), 1);
+  EXPECT_TRUE(checks->item(0)->text().startsWith("\"Cost label\" (Cost): "))
+      << checks->item(0)->text().toStdString();
+}
+
 TEST_F(PreviewPagesTest, FinishOnTheListsRequestsTheEnd) {
   buildModel();
   frmShowPreview page(state);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "host/api/Shape.h"
+#include "host/api/Shapes.h"
 #include "tests/stackwell/build/StackFixture.h"
 
 namespace dvn::stackwell {
@@ -93,6 +94,19 @@ TEST_F(StackTest, QuarterTurnStackIsSizedByTheTurnedShape) {
   ASSERT_TRUE(stack.group);
   EXPECT_NEAR(ValueOf(stack.group, "Width"), 4 * (0.5 + 0.2), kTolerance);
   EXPECT_NEAR(ValueOf(stack.group, "Height"), 1, kTolerance);
+}
+
+// The turned source inside its wrapper stretches along the stack's axis, not across it.
+TEST_F(StackTest, AStretchedFixedStackOfATurnedSourceKeepsItsShape) {
+  const api::ShapePtr source = drawSource();  // 1 x 0.5 in., turned to stand 0.5 wide, 1 high
+  SetFormula(source, "Angle", "90 deg");
+  const Stack stack = buildFrom(source, {.fixed = true, .count = 3});
+  ASSERT_TRUE(stack.group);
+  ASSERT_TRUE(stack.base->IsGroup());
+  stack.group->ResizeAsUser(2 * ValueOf(stack.group, "Width"), ValueOf(stack.group, "Height"));
+  const api::ShapePtr turned = stack.base->Shapes()->Item(1);
+  EXPECT_NEAR(ValueOf(turned, "Width"), 1, kTolerance);   // across the axis: as it was
+  EXPECT_NEAR(ValueOf(turned, "Height"), 1, kTolerance);  // along the axis: twice 0.5
 }
 
 // Fixed count: every length along the axis scales with the group's length.

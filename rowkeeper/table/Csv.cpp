@@ -1,0 +1,164 @@
+#include "rowkeeper/table/Csv.h"
+
+#include <QStringDecoder>
+
+namespace dvn::rowkeeper {
+namespace {
+
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads the bytes record by record; the delimiters are ASCII, so each field's bytes are cut
+// out first and decoded on their own.
+class CsvReader {
+ public:
+  CsvReader(const QByteArray& bytes, int maxColumns) : m_bytes(bytes), m_maxColumns(maxColumns) {
+    if (m_bytes.startsWith(kByteOrderMark)) m_at = kByteOrderMark.size();
+  }
+
+  CsvTable read() {
+    CsvTable table;
+    while (m_at < m_bytes.size() && !m_error) {
+      if (atLineEnd()) {
+        skipLineEnd();
+        continue;
+      }
+      CsvRecord record = readRecord();
+      if (!m_error) table.records.push_back(std::move(record));
+    }
+    if (m_error) {
+      table.records.clear();
+      table.error = m_error;
+    }
+    return table;
+  }
+
+ private:
+  bool atEnd() const { return m_at >= m_bytes.size(); }
+  bool atLineEnd() const { return !atEnd() && (m_bytes[m_at] == '\r' || m_bytes[m_at] == '\n'); }
+
+  void skipLineEnd() {
+    if (m_bytes[m_at] == '\r' && m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '\n') ++m_at;
+    ++m_at;
+    ++m_line;
+  }
+
+  void fail(int line, int column, const QString& reason) {
+    if (!m_error) m_error = CsvError{line, column, reason};
+  }
+
+  CsvRecord readRecord() {
+    CsvRecord record{m_line, {}};
+    for (;;) {
+      const int column = static_cast<int>(record.fields.size()) + 1;
+      if (column > m_maxColumns) {
+        fail(m_line, column, QStringLiteral("more than %1 columns").arg(m_maxColumns));
+        return record;
+      }
+      const int line = m_line;
+      const std::optional<QByteArray> raw = readField(column);
+      if (!raw) return record;
+      QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+      QString field = decoder.decode(*raw);
+      if (decoder.hasError()) {
+        fail(line, column, QStringLiteral("the text is not UTF-8"));
+        return record;
+      }
+      record.fields << field;
+      if (atEnd() || atLineEnd()) {
+        if (!atEnd()) skipLineEnd();
+        return record;
+      }
+      ++m_at;  // the comma
+    }
+  }
+
+  std::optional<QByteArray> readField(int column) {
+    if (!atEnd() && m_bytes[m_at] == '"') return readQuoted(column);
+    const qsizetype start = m_at;
+    while (!atEnd() && !atLineEnd() && m_bytes[m_at] != ',') {
+      if (m_bytes[m_at] == '"') {
+        fail(m_line, column, QStringLiteral("a quote inside a field that is not quoted"));
+        return std::nullopt;
+      }
+      ++m_at;
+    }
+    return m_bytes.mid(start, m_at - start);
+  }
+
+  std::optional<QByteArray> readQuoted(int column) {
+    const int openedOn = m_line;
+    QByteArray field;
+    ++m_at;
+    for (;;) {
+      if (atEnd()) {
+        fail(openedOn, column, QStringLiteral("a quote is not closed"));
+        return std::nullopt;
+      }
+      const char c = m_bytes[m_at];
+      if (c == '"') {
+        if (m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '"') {
+          field += '"';
+          m_at += 2;
+          continue;
+        }
+        ++m_at;
+        break;
+      }
+      if (c == '\n' || (c == '\r' && !(m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '\n'))) {
+        ++m_line;
+      }
+      field += c;
+      ++m_at;
+    }
+    if (!atEnd() && !atLineEnd() && m_bytes[m_at] != ',') {
+      // Most often a quote left open here that closed at a later field's quote.
+      fail(openedOn, column,
+           openedOn == m_line
+               ? QStringLiteral("text after a closing quote")
+               : QStringLiteral("the quote opened here closes on line %1 before other text")
+                     .arg(m_line));
+      return std::nullopt;
+    }
+    return field;
+  }
+
+  const QByteArray& m_bytes;
+  const int m_maxColumns;
+  qsizetype m_at = 0;
+  int m_line = 1;
+  std::optional<CsvError> m_error;
+};
+
+bool NeedsQuotes(const QString& field) {
+  if (field.isEmpty()) return false;
+  if (field.front() == ' ' || field.back() == ' ') return true;
+  for (const QChar c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CsvTable ReadCsv(const QByteArray& bytes, int maxColumns) {
+  return CsvReader(bytes, maxColumns).read();
+}
+
+QByteArray WriteCsv(const std::vector<QStringList>& records) {
+  QString text;
+  for (const QStringList& record : records) {
+    for (qsizetype i = 0; i < record.size(); ++i) {
+      if (i > 0) text += ',';
+      const QString& field = record[i];
+      if (NeedsQuotes(field)) {
+        text += '"' + QString(field).replace('"', QStringLiteral("\"\"")) + '"';
+      } else {
+        text += field;
+      }
+    }
+    text += QStringLiteral("\r\n");
+  }
+  return text.toUtf8();
+}
+
+}  // namespace dvn::rowkeeper

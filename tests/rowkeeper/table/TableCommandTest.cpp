@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+
+#include "host/api/Application.h"
+#include "host/api/Documents.h"
+#include "rowkeeper/table/TableCommand.h"
+#include "tests/rowkeeper/model/RowkeeperFixture.h"
+
+namespace dvn::rowkeeper::testing {
+namespace {
+
+class TableCommandTest : public RowkeeperTest {
+ protected:
+  int run(const QStringList& arguments) {
+    out.clear();
+    err.clear();
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    return RunTableCommand(arguments, outStream, errStream);
+  }
+  QByteArray read(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QString out;
+  QString err;
+};
+
+TEST_F(TableCommandTest, ExportThenADryRunImportReportsNothingToChangeAndLeavesNoDocumentOpen) {
+  const QString stencil = sampleCopy();
+  const QString table = folder.filePath("props.csv");
+  ASSERT_EQ(run({"--export", stencil, table}), 0) << err.toStdString();
+  EXPECT_EQ(out, "29 properties of 12 masters written to " + table + "\n");
+  EXPECT_EQ(run({"--import", stencil, table, "--dry-run"}), 0) << err.toStdString();
+  EXPECT_EQ(out, "Nothing to change.\n");
+  EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+  EXPECT_EQ(app->Documents()->Count(), 0) << "the copies read are closed again";
+}
+
+TEST_F(TableCommandTest, AnImportAppliesAndSavesItsEditsAndARefusedOneTouchesNothing) {
+  const QString stencil = sampleCopy();
+  const QString table = folder.filePath("props.csv");
+  ASSERT_EQ(run({"--export", stencil, table}), 0);
+  const QByteArray exported = read(table);
+  const QByteArray original = read(stencil);
+
+  QByteArray edited = exported;
+  write(table, edited.replace("Lamp,Watts,Power,", "Lamp,Watts,Wattage,"));
+  ASSERT_EQ(run({"--import", stencil, table, "--dry-run"}), 0);
+  EXPECT_EQ(out, "change \"Wattage\" (Watts): Lamp\n");
+  EXPECT_EQ(read(stencil), original) << "a dry run writes nothing";
+
+  QByteArray broken = edited;
+  write(table, broken.replace("Wattage,Number,", "Wattage,Numeral,"));
+  EXPECT_EQ(run({"--import", stencil, table}), 1);
+  EXPECT_TRUE(err.contains("line 8, column 4: unknown type \"Numeral\"")) << err.toStdString();
+  EXPECT_EQ(read(stencil), original);
+
+  write(table, edited);
+  ASSERT_EQ(run({"--import", stencil, table}), 0) << err.toStdString();
+  EXPECT_EQ(out, "change \"Wattage\" (Watts): Lamp\n");
+  EXPECT_EQ(app->Documents()->Count(), 0) << "the stencil it opened is closed after saving";
+  ASSERT_EQ(run({"--export", stencil, table}), 0);
+  EXPECT_EQ(read(table), edited) << "the saved stencil holds the edit and nothing else";
+}
+
+TEST_F(TableCommandTest, ACommandLineItCannotUseShowsTheUsage) {
+  for (const QStringList& arguments :
+       {QStringList{"--export", "a.dvs"}, QStringList{"--export", "a.dvs", "b.csv", "--dry-run"},
+        QStringList{"--import", "a.dvs", "b.csv", "extra"}}) {
+    EXPECT_EQ(run(arguments), 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(err.startsWith("usage: rowkeeper --export")) << err.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace dvn::rowkeeper::testing
