@@ -93,7 +93,8 @@ void Canvas::pressPointer(QMouseEvent* event, render::Point at) {
     emit edited();
     return;
   }
-  const int shapeId = hit->shapeId;  // selecting refreshes the scene `hit` points into
+  // Selecting reads the scene again, which `hit` points into.
+  const int shapeId = hit->shapeId;
   clickSelect(shapeId, toggle);
   const bool selected =
       std::find(m_selection.begin(), m_selection.end(), shapeId) != m_selection.end();

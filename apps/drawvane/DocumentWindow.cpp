@@ -115,6 +115,8 @@ void DocumentWindow::buildEditMenu() {
   QMenu* menu = menuBar()->addMenu(tr("&Edit"));
   m_undo = addAction(menu, tr("&Undo"), QKeySequence::Undo, &DocumentWindow::undo);
   m_redo = addAction(menu, tr("&Redo"), QKeySequence::Redo, &DocumentWindow::redo);
+  m_undo->setObjectName(QStringLiteral("undo"));
+  m_redo->setObjectName(QStringLiteral("redo"));
   menu->addSeparator();
   m_needSelection.push_back(addAction(menu, tr("Cu&t"), QKeySequence::Cut, &DocumentWindow::cut));
   m_needSelection.push_back(
