@@ -72,6 +72,7 @@ class DocumentWindow : public QMainWindow {
   void ungroup();
   void bringToFront();
   void sendToBack();
+  void properties();
   void about();
 
   Desktop& m_desktop;
