@@ -12,6 +12,7 @@
 
 #include "apps/drawvane/Desktop.h"
 #include "apps/drawvane/ShapeContextMenu.h"
+#include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/HostError.h"
@@ -60,6 +61,9 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
   buildEditMenu();
   buildViewMenu();
   buildShapeMenu();
+  menuBar()->addMenu(new ToolsMenu(
+      m_desktop.application(), QCoreApplication::applicationDirPath(),
+      [this] { return toolsTarget(); }, [this](const QString& m) { report(m); }, this));
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   addAction(help, tr("&About Drawvane"), {}, &DocumentWindow::about);
   buildToolBar();
@@ -418,6 +422,15 @@ void DocumentWindow::sendToBack() {
     const std::vector<api::ShapePtr> shapes = m_canvas->selectedShapes();
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) (*it)->SendToBack();
   });
+}
+
+ToolsMenu::Target DocumentWindow::toolsTarget() {
+  ToolsMenu::Target target{m_document, nullptr};
+  if (m_canvas) {
+    const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+    if (!selected.empty()) target.shape = selected.front();
+  }
+  return target;
 }
 
 void DocumentWindow::properties() {
