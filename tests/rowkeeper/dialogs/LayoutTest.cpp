@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -68,16 +69,52 @@ void collectFaults(const QWidget& parent, const QString& where, QStringList& fau
   }
 }
 
+// The letter after a single '&' of a caption; none when it has no mnemonic.
+QChar mnemonic(const QString& caption) {
+  for (qsizetype i = caption.indexOf('&'); i >= 0 && i + 1 < caption.size();
+       i = caption.indexOf('&', i + 2)) {
+    if (caption[i + 1] != '&') return caption[i + 1].toLower();
+  }
+  return {};
+}
+
+// Alt-letters of the shown controls that two controls share or that lead nowhere.
+void collectMnemonicFaults(const QWidget& window, const QString& where, QStringList& faults) {
+  QMap<QChar, QString> owners;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&window)) continue;
+    QChar letter;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      letter = mnemonic(button->text());
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      letter = mnemonic(label->text());
+      if (!letter.isNull() && !label->buddy()) {
+        faults << where + "/" + label->objectName() + " has an Alt-letter but no buddy";
+      }
+    }
+    if (letter.isNull()) continue;
+    if (owners.contains(letter)) {
+      faults << where + ": " + owners[letter] + " and " + widget->objectName() + " share Alt+" +
+                    letter;
+    }
+    owners[letter] = widget->objectName();
+  }
+}
+
 QStringList layoutFaults(QWidget& window) {
   QStringList faults;
+  const auto check = [&](const QString& where) {
+    collectFaults(window, where, faults);
+    collectMnemonicFaults(window, where, faults);
+  };
   if (auto* tabs = window.findChild<QTabWidget*>()) {
     for (int tab = 0; tab < tabs->count(); ++tab) {
       tabs->setCurrentIndex(tab);
-      collectFaults(window, window.objectName() + "[" + tabs->tabText(tab) + "]", faults);
+      check(window.objectName() + "[" + tabs->tabText(tab) + "]");
     }
     tabs->setCurrentIndex(0);
   } else {
-    collectFaults(window, window.objectName(), faults);
+    check(window.objectName());
   }
   return faults;
 }
