@@ -1,6 +1,6 @@
 #include "bench/bus/RatioReporter.h"
 
-#include <cstdio>
+#include "bench/summary/Summary.h"
 
 namespace dvn::bus::bench {
 
@@ -21,8 +21,8 @@ void RatioReporter::Finalize() {
     const auto top = m_times.find(numerator);
     const auto bottom = m_times.find(denominator);
     if (top == m_times.end() || bottom == m_times.end() || bottom->second <= 0) continue;
-    std::printf("%-28s / %-28s %6.2fx\n", numerator.c_str(), denominator.c_str(),
-                top->second / bottom->second);
+    dvn::bench::summary::Figure(m_bench, numerator + " / " + denominator,
+                                top->second / bottom->second, "x");
   }
 }
 

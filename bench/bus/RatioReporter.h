@@ -10,17 +10,18 @@
 namespace dvn::bus::bench {
 
 // The console report, followed by each named pair's ratio of real time per iteration (of the
-// medians when repeated).
+// medians when repeated), which also goes to the common summary under the benchmark's name.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Each ratio is {numerator, denominator}, by benchmark name.
-  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
-      : m_ratios(std::move(ratios)) {}
+  RatioReporter(std::string bench, std::vector<std::pair<std::string, std::string>> ratios)
+      : m_bench(std::move(bench)), m_ratios(std::move(ratios)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
  private:
+  std::string m_bench;
   std::vector<std::pair<std::string, std::string>> m_ratios;
   std::map<std::string, double> m_times;
 };

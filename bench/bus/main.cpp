@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "bench/bus/BusBench.h"
+#include "bench/bus/HostMemory.h"
 #include "bench/bus/RatioReporter.h"
 #include "host/bus/proxy/BusLocator.h"
 
@@ -36,13 +37,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bus_bench: no host serving; run it through bench/bus/run\n");
     return 1;
   }
-  dvn::bus::bench::SetRemoteApplication(std::move(remote));
-  dvn::bus::bench::RatioReporter reporter({{"FormulaWriteOverBus", "SocketRoundTrip"},
+  dvn::bus::bench::SetRemoteApplication(remote);
+  dvn::bus::bench::RatioReporter reporter("bus",
+                                          {{"FormulaWriteOverBus", "SocketRoundTrip"},
                                            {"StackOverBus", "StackInProcess"},
                                            {"FormulaWriteOverBus", "FormulaWriteInProcess"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool right =
+      dvn::bus::bench::CheckReadBacks() &
+      dvn::bus::bench::MeasureHostMemory(*remote, static_cast<pid_t>(host.processId()));
   dvn::bus::bench::SetRemoteApplication(nullptr);
   host.terminate();
   host.waitForFinished();
-  return 0;
+  return right ? 0 : 1;
 }

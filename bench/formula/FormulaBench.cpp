@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "bench/formula/StackDocument.h"
 #include "bench/formula/StackGraph.h"
-#include "bench/peers/TinyEvaluator.h"
+#include "bench/peers/FlatEvaluator.h"
+#include "bench/peers/TinyParser.h"
+#include "bench/summary/Summary.h"
 #include "host/formula/Parser.h"
 #include "host/formula/Units.h"
 
@@ -19,18 +23,97 @@ std::vector<std::string> shapesOfTheStack(int n) {
   return out;
 }
 
-// The sum of the positions and sizes of every shape, the cover and the label: equal sums tell
-// that two evaluators computed the same stack.
-template <typename Value>
-double checksum(int n, Value value) {
-  double sum = value("Sheet.3", "Width") + value("Sheet.3", "PinY") + value("Sheet.5", "Width");
+// The sum of the positions and sizes of every shape, the cover and the label, for comparing
+// with the spreadsheet peer.
+double checksum(int n, const StackDocument& doc) {
+  double sum = doc.number("Sheet.3", "Width") + doc.number("Sheet.3", "PinY") +
+               doc.number("Sheet.5", "Width");
   for (const std::string& s : shapesOfTheStack(n)) {
-    for (const char* cell : {"PinX", "PinY", "Width", "Height"}) sum += value(s, cell);
+    for (const char* cell : {"PinX", "PinY", "Width", "Height"}) sum += doc.number(s, cell);
   }
   return sum;
 }
 
-void engineChange(benchmark::State& state) {
+// The cells the rotating edits write, each in turn, and the values each takes in turn: every
+// edit gives its cell a value other than the one it had, so that its dependents are recomputed.
+struct Edit {
+  const char* shape;
+  const char* cell;
+  double values[3];
+};
+
+std::vector<Edit> rotatingEdits(int n) {
+  return {{kStackGroup, "Width", {wideWidth(n), narrowWidth(n), (n * 0.75) * kStackPitch}},
+          {kStackGroup, "Height", {0.5, 0.55, 0.45}},
+          {kStackGroup, "Prop.Spacing", {0.2, 0.25, 0.15}},
+          {"Sheet.2", "Width", {1, 1.1, 0.9}}};
+}
+
+// The stack in the engine, the edited cells holding constants.
+struct EngineStack {
+  explicit EngineStack(int n) : doc(variableHorizontalStack(n)) {
+    for (const Edit& e : rotatingEdits(n)) {
+      cells.push_back(doc.cell(e.shape, e.cell));
+      texts.push_back({});
+      for (double v : e.values) texts.back().push_back(formula::shortestNumberText(v));
+      doc.store.setFormula(cells.back(), texts.back()[0], true);
+    }
+  }
+  // Edit k of the rotation; out of line, so that a profile can count the edits alone
+  // (valgrind --tool=callgrind --toggle-collect='*EngineStack::edit*').
+  [[gnu::noinline]] void edit(std::size_t k) {
+    const std::size_t which = k % cells.size();
+    doc.store.setFormula(cells[which], texts[which][(k / cells.size() + 1) % 3], true);
+  }
+
+  StackDocument doc;
+  std::vector<formula::CellId> cells;
+  std::vector<std::vector<std::string>> texts;
+};
+
+// The same stack in the floor.
+struct FloorStack {
+  explicit FloorStack(int n) : graph(variableHorizontalStack(n)), edits(rotatingEdits(n)) {
+    for (const Edit& e : edits) {
+      cells.push_back(graph.cell(e.shape, e.cell));
+      graph.makeInput(cells.back(), e.values[0]);
+    }
+  }
+  [[gnu::noinline]] void edit(std::size_t k) {
+    const std::size_t which = k % cells.size();
+    graph.set(cells[which], edits[which].values[(k / cells.size() + 1) % 3]);
+  }
+
+  flat::Graph graph;
+  std::vector<Edit> edits;
+  std::vector<int> cells;
+};
+
+void engineRotating(benchmark::State& state) {
+  EngineStack stack(static_cast<int>(state.range(0)));
+  std::size_t k = 0;
+  std::size_t evaluated = 0;
+  for (auto _ : state) {
+    stack.edit(k++);
+    evaluated += stack.doc.store.evaluationCount();
+  }
+  state.counters["cells"] = static_cast<double>(evaluated) / static_cast<double>(k);
+}
+
+void floorRotating(benchmark::State& state) {
+  FloorStack stack(static_cast<int>(state.range(0)));
+  std::size_t k = 0;
+  std::size_t evaluated = 0;
+  for (auto _ : state) {
+    stack.edit(k);
+    evaluated += stack.graph.dependents(stack.cells[k++ % stack.cells.size()]);
+  }
+  state.counters["cells"] = static_cast<double>(evaluated) / static_cast<double>(k);
+}
+
+// One cell changed again and again, between two widths: the engine keeps the order it sorted
+// for it, and about two thirds of the stack keep their values.
+void engineCached(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   StackDocument doc(variableHorizontalStack(n));
   const formula::CellId width = doc.cell(kStackGroup, "Width");
@@ -44,25 +127,44 @@ void engineChange(benchmark::State& state) {
   }
   state.counters["cells"] = static_cast<double>(evaluated) / static_cast<double>(i);
   doc.store.setFormula(width, widths[1]);
-  state.counters["check"] =
-      checksum(n, [&](const std::string& s, const char* c) { return doc.number(s, c); });
+  state.counters["check"] = checksum(n, doc);
 }
 
-void tinyChange(benchmark::State& state) {
+void floorCached(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  tiny::Graph graph(variableHorizontalStack(n));
+  flat::Graph graph(variableHorizontalStack(n));
   const int width = graph.cell(kStackGroup, "Width");
+  graph.makeInput(width, wideWidth(n));
   const double widths[2] = {narrowWidth(n), wideWidth(n)};
   std::size_t i = 0;
-  std::size_t evaluated = 0;
-  for (auto _ : state) {
-    graph.set(width, widths[i++ & 1]);
-    evaluated += graph.evaluations();
+  for (auto _ : state) graph.set(width, widths[i++ & 1]);
+  state.counters["cells"] = static_cast<double>(graph.dependents(width));
+}
+
+// Runs the rotation on both and compares every cell the floor computes exactly after each edit.
+bool sameResults(int n) {
+  EngineStack engine(n);
+  FloorStack floor(n);
+  std::size_t compared = 0;
+  std::string wrong;
+  for (std::size_t k = 0; k <= 12 && wrong.empty(); ++k) {
+    for (const StackWrite& w : variableHorizontalStack(n)) {
+      const int c = floor.graph.cell(w.shape, w.cell);
+      const formula::Value& v = engine.doc.store.value(engine.doc.cell(w.shape, w.cell));
+      if (!floor.graph.exact(c) || v.isString()) continue;
+      ++compared;
+      const double f = floor.graph.value(c);
+      if (std::abs(v.number - f) > 1e-9 * std::max(1.0, std::abs(f))) {
+        wrong = w.shape + "!" + w.cell + " after edit " + std::to_string(k) + ": engine " +
+                formula::shortestNumberText(v.number) + ", floor " + formula::shortestNumberText(f);
+      }
+    }
+    engine.edit(k);
+    floor.edit(k);
   }
-  state.counters["cells"] = static_cast<double>(evaluated) / static_cast<double>(i);
-  graph.set(width, widths[1]);
-  state.counters["check"] =
-      checksum(n, [&](const std::string& s, const char* c) { return graph.value(s, c); });
+  return summary::Check("formula", "floor and engine agree at " + std::to_string(n) + " copies",
+                        wrong.empty() && compared > 0,
+                        wrong.empty() ? std::to_string(compared) + " values compared" : wrong);
 }
 
 std::vector<std::string> formulaTexts() {
@@ -89,8 +191,10 @@ void tinyParse(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
 
-BENCHMARK(engineChange)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(tinyChange)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(engineRotating)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floorRotating)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(engineCached)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floorCached)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(engineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tinyParse)->Unit(benchmark::kMicrosecond);
 
@@ -119,6 +223,9 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bool same = true;
+  for (int n : {50, 500, 5000}) same = dvn::bench::sameResults(n) && same;
+  if (!same) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -1,5 +1,6 @@
-// Prints the formula benchmark's figures and ratios in a few lines: the engine's results
-// (Google Benchmark JSON, medians) and HyperFormula's (one JSON object per line).
+// Prints the formula benchmark's figures and ratios (Google Benchmark JSON, medians) beside
+// HyperFormula's (one JSON object per line), and adds the ratios to the common summary when
+// DVN_BENCH_SUMMARY names its file. Fails when the peer computed other results.
 // Usage: node summary.js ENGINE_JSON [HYPERFORMULA_JSONL]
 'use strict';
 const fs = require('fs');
@@ -19,46 +20,62 @@ if (peerFile && fs.existsSync(peerFile)) {
   }
 }
 
+const record = (fields) => {
+  if (process.env.DVN_BENCH_SUMMARY) {
+    fs.appendFileSync(process.env.DVN_BENCH_SUMMARY,
+      JSON.stringify({ bench: 'formula', ...fields }) + '\n');
+  }
+};
 const us = (b) => b.real_time * { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 }[b.time_unit];
 const fmt = (x, digits = 1) => x.toFixed(digits);
 const pad = (s, w) => String(s).padStart(w);
 const sizes = [50, 500, 5000];
 
-console.log('Recalculation per change of the stack group\'s Width (median times):');
-console.log(
-  [pad('N', 6), pad('cells', 7), pad('engine', 11), pad('floor', 11), pad('HyperFormula', 13),
-   pad('engine/floor', 13), pad('HF/engine', 10)].join(''));
-const perCell = {};
-let withinFloor = true;
+function table(title, engineName, floorName, withPeer) {
+  console.log(title);
+  console.log([pad('N', 6), pad('cells', 7), pad('floor cells', 12), pad('engine', 11),
+    pad('floor', 11), pad('engine/floor', 13), withPeer ? pad('HF/engine', 10) : ''].join(''));
+  for (const n of sizes) {
+    const e = medians.get(`${engineName}/${n}`);
+    const f = medians.get(`${floorName}/${n}`);
+    const h = peer.get(n);
+    const ratio = us(e) / us(f);
+    console.log([pad(n, 6), pad(Math.round(e.cells), 7), pad(Math.round(f.cells), 12),
+      pad(fmt(us(e)) + ' us', 11), pad(fmt(us(f)) + ' us', 11), pad(fmt(ratio, 2) + 'x', 13),
+      withPeer ? pad(h ? fmt(h.usPerChange / us(e), 0) + 'x' : 'n/a', 10) : ''].join(''));
+    record({ kind: 'figure', name: `${title.split(':')[0]} at ${n}, engine/floor`, value: ratio, unit: 'x',
+      goal: 1.5 });
+    if (withPeer && h) {
+      record({ kind: 'figure', name: `HyperFormula/engine, one cell at ${n}`,
+        value: h.usPerChange / us(e), unit: 'x' });
+    }
+  }
+}
+
+table('Recalculation, edits rotating over four cells: median time per edit',
+  'engineRotating', 'floorRotating', false);
+table('Recalculation, one cell between two widths (order kept): median time per edit',
+  'engineCached', 'floorCached', true);
+
 let sameResults = true;
 for (const n of sizes) {
-  const e = medians.get(`engineChange/${n}`);
-  const f = medians.get(`tinyChange/${n}`);
   const h = peer.get(n);
-  const cells = e.cells;
-  perCell[n] = { engine: (us(e) * 1000) / cells, floor: (us(f) * 1000) / cells };
-  const ratio = us(e) / us(f);
-  withinFloor = withinFloor && ratio <= 1.5;
-  const close = (a, b) => Math.abs(a - b) <= 1e-6 * Math.max(1, Math.abs(b));
-  sameResults = sameResults && close(e.check, f.check) && (!h || close(h.check, e.check));
-  console.log(
-    [pad(n, 6), pad(Math.round(cells), 7), pad(fmt(us(e)) + ' us', 11), pad(fmt(us(f)) + ' us', 11),
-     pad(h ? fmt(h.usPerChange) + ' us' : 'n/a', 13), pad(fmt(ratio, 2) + 'x', 13),
-     pad(h ? fmt(h.usPerChange / us(e), 0) + 'x' : 'n/a', 10)].join(''));
+  const e = medians.get(`engineCached/${n}`);
+  if (h && Math.abs(h.check - e.check) > 1e-6 * Math.max(1, Math.abs(e.check))) {
+    console.error(`HyperFormula computed other results at ${n} copies: ${h.check} vs ${e.check}`);
+    sameResults = false;
+  }
 }
-const growth = perCell[5000].engine / perCell[50].engine;
-console.log(
-  `Per recomputed cell: engine ${fmt(perCell[50].engine)} ns at 50 copies, ` +
-  `${fmt(perCell[5000].engine)} ns at 5000 (${fmt(growth, 2)}x); ` +
-  `floor ${fmt(perCell[50].floor)} ns and ${fmt(perCell[5000].floor)} ns.`);
-console.log(
-  `Goals: engine within 1.5x the floor at every N: ${withinFloor ? 'met' : 'MISSED'}; ` +
-  `cost per cell at 5000 at most 3x that at 50: ${growth <= 3 ? 'met' : 'MISSED'}; ` +
-  `same results in every evaluator: ${sameResults ? 'yes' : 'NO'}.`);
+if (peer.size) {
+  record({ kind: 'check', name: 'HyperFormula and engine agree', ok: sameResults, detail: '' });
+} else {
+  console.log('HyperFormula is not installed: run bench/peers/install.');
+}
 const ep = medians.get('engineParse');
 const fp = medians.get('tinyParse');
+const parse = ep.items_per_second / fp.items_per_second;
 console.log(
   `Parsing the stack's formulas: engine ${fmt(ep.items_per_second / 1e6, 2)} M formulas/s, ` +
-  `floor ${fmt(fp.items_per_second / 1e6, 2)} M formulas/s ` +
-  `(engine/floor ${fmt(ep.items_per_second / fp.items_per_second, 2)}x).`);
-if (!peer.size) console.log('HyperFormula is not installed: run bench/peers/install.');
+  `floor ${fmt(fp.items_per_second / 1e6, 2)} M formulas/s (engine/floor ${fmt(parse, 2)}x).`);
+record({ kind: 'figure', name: 'parse speed engine/floor', value: parse, unit: 'x' });
+process.exitCode = sameResults ? 0 : 1;

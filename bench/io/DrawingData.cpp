@@ -1,5 +1,7 @@
 #include "bench/io/DrawingData.h"
 
+#include "host/model/CellLayout.h"
+
 namespace dvn::bench {
 namespace {
 
@@ -43,6 +45,23 @@ void collect(const io::ShapeData& shape, std::vector<std::string>& out) {
   for (const io::ShapeData& child : shape.children) collect(child, out);
 }
 
+void collect(const io::ShapeData& shape, std::vector<StackWrite>& out) {
+  for (const io::NamedCell& cell : shape.cells)
+    out.push_back({shape.name, cell.name, cell.formula});
+  for (const io::SectionData& section : shape.sections) {
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+      const io::RowData& row = section.rows[r];
+      for (const io::RowCell& cell : row.cells) {
+        out.push_back({shape.name,
+                       model::detail::formatCellName(section.number, static_cast<int>(r), row.name,
+                                                     cell.index),
+                       cell.formula});
+      }
+    }
+  }
+  for (const io::ShapeData& child : shape.children) collect(child, out);
+}
+
 }  // namespace
 
 io::DocumentData drawingData(int shapes) {
@@ -60,6 +79,18 @@ std::vector<std::string> formulasOf(const io::DocumentData& data) {
     for (const io::ShapeData& shape : page.shapes) collect(shape, formulas);
   }
   return formulas;
+}
+
+}  // namespace dvn::bench
+
+namespace dvn::bench {
+
+std::vector<StackWrite> writesOf(const io::DocumentData& data) {
+  std::vector<StackWrite> writes;
+  for (const io::PageData& page : data.pages) {
+    for (const io::ShapeData& shape : page.shapes) collect(shape, writes);
+  }
+  return writes;
 }
 
 }  // namespace dvn::bench

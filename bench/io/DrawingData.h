@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/formula/StackGraph.h"
 #include "host/io/DocumentData.h"
 
 namespace dvn::bench {
@@ -13,5 +14,8 @@ io::DocumentData drawingData(int shapes);
 
 // Every formula of the drawing, in file order.
 std::vector<std::string> formulasOf(const io::DocumentData& data);
+
+// Every formula of the drawing with the shape and the name of its cell, in file order.
+std::vector<StackWrite> writesOf(const io::DocumentData& data);
 
 }  // namespace dvn::bench

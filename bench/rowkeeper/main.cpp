@@ -70,16 +70,18 @@ int main(int argc, char** argv) {
   Register("Import_Model_InProcess", dvn::bench::ImportThroughModel, local, 5);
   Register("ImportApply_Model_InProcess", dvn::bench::ImportAndApply, local, 5);
   Register("Import_Direct_InProcess", dvn::bench::ImportDirectly, local, 5);
-  dvn::bus::bench::RatioReporter reporter({
-      {"Apply_Model_InProcess/iterations:5", "Apply_Direct_InProcess/iterations:5"},
-      {"Load_Model_InProcess/iterations:5", "Load_Direct_InProcess/iterations:5"},
-      {"Apply_Model_Bus/iterations:2", "Apply_Direct_Bus/iterations:2"},
-      {"Load_Model_Bus/iterations:2", "Load_Direct_Bus/iterations:2"},
-      {"Apply_Model_Bus/iterations:2", "Apply_Model_InProcess/iterations:5"},
-      {"Export_Model_InProcess/iterations:5", "Export_Direct_InProcess/iterations:5"},
-      {"Import_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
-      {"ImportApply_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
-  });
+  dvn::bus::bench::RatioReporter reporter(
+      "rowkeeper",
+      {
+          {"Apply_Model_InProcess/iterations:5", "Apply_Direct_InProcess/iterations:5"},
+          {"Load_Model_InProcess/iterations:5", "Load_Direct_InProcess/iterations:5"},
+          {"Apply_Model_Bus/iterations:2", "Apply_Direct_Bus/iterations:2"},
+          {"Load_Model_Bus/iterations:2", "Load_Direct_Bus/iterations:2"},
+          {"Apply_Model_Bus/iterations:2", "Apply_Model_InProcess/iterations:5"},
+          {"Export_Model_InProcess/iterations:5", "Export_Direct_InProcess/iterations:5"},
+          {"Import_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
+          {"ImportApply_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
+      });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -12,6 +12,8 @@
 
 #include "bench/stack/CountingHost.h"
 #include "bench/stack/HostProcess.h"
+#include "bench/stack/ReadBack.h"
+#include "bench/summary/Summary.h"
 #include "frame/MessageBox.h"
 #include "frame/dvnreg.h"
 #include "host/api/Application.h"
@@ -92,7 +94,14 @@ long CountHostCalls(const api::ApplicationPtr& app) {
   return built ? count.calls : -1;
 }
 
-void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app) {
+// What every build of one host read back: the first build's lines, and whether each later build
+// read back the same.
+struct Built {
+  std::vector<std::string> lines;
+  bool same = true;
+};
+
+void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app, Built& built) {
   if (!app) {
     state.SkipWithError("no host");
     return;
@@ -105,6 +114,11 @@ void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app) {
     state.ResumeTiming();
     if (!Build(drawing)) state.SkipWithError("the stack was not built");
     state.PauseTiming();
+    std::vector<std::string> lines = ReadBack(*app->ActivePage());
+    if (built.lines.empty())
+      built.lines = std::move(lines);
+    else
+      built.same = built.same && lines == built.lines;
     drawing.document->CloseDiscarding();
     state.ResumeTiming();
   }
@@ -150,16 +164,26 @@ int main(int argc, char** argv) {
   const dvn::api::ApplicationPtr engine = dvn::model::CreateApplication();
   dvn::bench::HostProcess host;
   const dvn::api::ApplicationPtr served = host.attach();
-  benchmark::RegisterBenchmark("BM_VariableStack50_InProcess", [engine](benchmark::State& state) {
-    dvn::bench::BuildStacks(state, engine);
+  dvn::bench::Built local, remote;
+  benchmark::RegisterBenchmark("BM_VariableStack50_InProcess", [&](benchmark::State& state) {
+    dvn::bench::BuildStacks(state, engine, local);
   })->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_VariableStack50_Bus", [served](benchmark::State& state) {
-    dvn::bench::BuildStacks(state, served);
+  benchmark::RegisterBenchmark("BM_VariableStack50_Bus", [&](benchmark::State& state) {
+    dvn::bench::BuildStacks(state, served, remote);
   })->Unit(benchmark::kMillisecond);
   dvn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (const auto ratio = reporter.ratio("BM_VariableStack50_Bus", "BM_VariableStack50_InProcess"))
-    std::printf("bus / in-process: %.1f\n", *ratio);
+    dvn::bench::summary::Figure("stack", "50-copy stack build, bus/in-process", *ratio, "x");
   benchmark::Shutdown();
-  return 0;
+  namespace summary = dvn::bench::summary;
+  const std::string difference = dvn::bench::FirstDifference(local.lines, remote.lines);
+  const bool same =
+      summary::Check("stack", "every in-process build reads back the same", local.same) &
+      summary::Check("stack", "every build over the bus reads back the same", remote.same) &
+      summary::Check(
+          "stack", "the stack over the bus reads back as in-process",
+          !local.lines.empty() && difference.empty(),
+          difference.empty() ? std::to_string(local.lines.size()) + " shapes" : difference);
+  return same ? 0 : 1;
 }
