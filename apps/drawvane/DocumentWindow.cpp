@@ -12,6 +12,7 @@
 
 #include "apps/drawvane/Desktop.h"
 #include "apps/drawvane/ShapeContextMenu.h"
+#include "apps/drawvane/ShapeSheetWindow.h"
 #include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
@@ -171,6 +172,7 @@ void DocumentWindow::buildShapeMenu() {
                                       &DocumentWindow::sendToBack));
   menu->addSeparator();
   m_needSelection.push_back(addAction(menu, tr("&Properties..."), {}, &DocumentWindow::properties));
+  m_needSelection.push_back(addAction(menu, tr("Shape S&heet"), {}, &DocumentWindow::shapeSheet));
 }
 
 void DocumentWindow::buildToolBar() {
@@ -431,6 +433,14 @@ ToolsMenu::Target DocumentWindow::toolsTarget() {
     if (!selected.empty()) target.shape = selected.front();
   }
   return target;
+}
+
+void DocumentWindow::shapeSheet() {
+  const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+  if (selected.empty()) return;
+  auto* sheet = new ShapeSheetWindow(m_document, selected.front(), this);
+  connect(sheet, &ShapeSheetWindow::edited, &m_desktop, &Desktop::scheduleRefresh);
+  sheet->show();
 }
 
 void DocumentWindow::properties() {

@@ -74,6 +74,7 @@ class DocumentWindow : public QMainWindow {
   void bringToFront();
   void sendToBack();
   void properties();
+  void shapeSheet();
   // The document and first selected shape an add-on started from the Tools menu is given.
   ToolsMenu::Target toolsTarget();
   void about();
