@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "apps/drawvane/SelectionGeometry.h"
@@ -81,17 +82,29 @@ void Canvas::actualSize() {
 }
 
 void Canvas::zoomIn() {
-  const render::Point centre = toPage(QPointF(width() / 2.0, height() / 2.0));
-  m_view.zoom = std::min(kMaxZoom, m_view.zoom * kZoomStep);
-  m_view.origin += QPointF(width() / 2.0, height() / 2.0) - toWidget(centre);
-  update();
+  zoomAbout(QPointF(width() / 2.0, height() / 2.0), kZoomStep);
 }
 
 void Canvas::zoomOut() {
-  const render::Point centre = toPage(QPointF(width() / 2.0, height() / 2.0));
-  m_view.zoom = std::max(kMinZoom, m_view.zoom / kZoomStep);
-  m_view.origin += QPointF(width() / 2.0, height() / 2.0) - toWidget(centre);
+  zoomAbout(QPointF(width() / 2.0, height() / 2.0), 1 / kZoomStep);
+}
+
+void Canvas::zoomAbout(QPointF anchor, double factor) {
+  const render::Point fixed = toPage(anchor);
+  m_view.zoom = std::clamp(m_view.zoom * factor, kMinZoom, kMaxZoom);
+  m_view.origin += anchor - toWidget(fixed);
   update();
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+  const QPoint steps = event->angleDelta();
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (steps.y() != 0) zoomAbout(event->position(), steps.y() > 0 ? kZoomStep : 1 / kZoomStep);
+  } else {
+    m_view.origin += QPointF(event->pixelDelta().isNull() ? steps / 2 : event->pixelDelta());
+    update();
+  }
+  event->accept();
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,8 @@ class Canvas : public QWidget {
 
   void zoomIn();
   void zoomOut();
+  // Zooms by `factor`, keeping the page point under `anchor` (a widget point) where it is.
+  void zoomAbout(QPointF anchor, double factor);
   void fitPage();
   void actualSize();
   const PageView& view() const { return m_view; }
@@ -65,6 +67,8 @@ class Canvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The wheel scrolls the page; with Ctrl it zooms about the pointer.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   enum class Drag { None, Band, Move, Resize, Draw };

@@ -93,9 +93,11 @@ void Canvas::pressPointer(QMouseEvent* event, render::Point at) {
     emit edited();
     return;
   }
-  clickSelect(hit->shapeId, toggle);
+  // Selecting reads the scene again, which `hit` points into.
+  const int shapeId = hit->shapeId;
+  clickSelect(shapeId, toggle);
   const bool selected =
-      std::find(m_selection.begin(), m_selection.end(), hit->shapeId) != m_selection.end();
+      std::find(m_selection.begin(), m_selection.end(), shapeId) != m_selection.end();
   m_drag = selected ? Drag::Move : Drag::None;
   if (selected) m_startPins = startPins(selectedShapes());
 }

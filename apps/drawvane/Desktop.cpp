@@ -8,11 +8,14 @@
 #include <algorithm>
 
 #include "apps/drawvane/DocumentWindow.h"
+#include "apps/drawvane/ShapeCommands.h"
 #include "apps/drawvane/WindowedApplication.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
+#include "host/api/Pages.h"
 #include "host/api/Shape.h"
+#include "host/api/Shapes.h"
 #include "host/api/Window.h"
 #include "host/model/Headless.h"
 
@@ -36,6 +39,7 @@ Desktop::Desktop(std::shared_ptr<WindowedApplication> app, api::ApplicationPtr e
   m_refresh.setInterval(kRefreshDelayMs);
   connect(&m_refresh, &QTimer::timeout, this, &Desktop::refreshAll);
   model::CommandsOf(*m_engine).setListener([this](const model::Command& command) {
+    if (command.function == "DOCMD") return runDocCommand(command);
     if (command.function != "OPENTEXTWIN") return;
     const std::string documentName = command.document;
     const int shape = command.shapeId;
@@ -232,6 +236,31 @@ void Desktop::activated(DocumentWindow* window) {
   } catch (const api::HostError& error) {
     window->statusBar()->showMessage(QString::fromStdString(error.what()), 8000);
   }
+}
+
+api::ApplicationPtr Desktop::application() const {
+  return m_app;
+}
+
+void Desktop::runDocCommand(const model::Command& command) {
+  // After the call that ran the event cell has returned to the loop.
+  QTimer::singleShot(0, this, [this, command] {
+    for (DocumentWindow* window : windows()) {
+      if (!window->document() || window->document()->Name() != command.document) continue;
+      const auto report = [window](const QString& message) {
+        window->statusBar()->showMessage(message, 8000);
+      };
+      try {
+        const api::ShapePtr shape =
+            model::WindowOf(*window->document())->Page()->Shapes()->ItemFromID(command.shapeId);
+        RunDocCommand(window, m_app, window->document(), shape, command.args, report);
+      } catch (const api::HostError& error) {
+        report(QString::fromStdString(error.what()));
+      }
+      refreshAll();
+      return;
+    }
+  });
 }
 
 void Desktop::windowClosed(DocumentWindow*) {

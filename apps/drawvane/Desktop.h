@@ -9,6 +9,10 @@
 
 #include "host/api/Handles.h"
 
+namespace dvn::model {
+struct Command;
+}
+
 namespace dvn::host {
 
 class Canvas;
@@ -48,12 +52,17 @@ class Desktop : public QObject {
   // Asks about unsaved changes once for all, then ends the program; nothing when cancelled.
   void quit();
 
+  // The application the windows serve.
+  api::ApplicationPtr application() const;
+
   // From the windows.
   void activated(DocumentWindow* window);
   void windowClosed(DocumentWindow* window);
 
  private:
   void sync();
+  // DOCMD run by a shape's event or action cell, once back in the loop.
+  void runDocCommand(const model::Command& command);
   void showEmptyFrame(bool shown);
   void report(const QString& message);
 

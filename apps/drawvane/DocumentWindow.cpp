@@ -11,6 +11,9 @@
 #include <QToolBar>
 
 #include "apps/drawvane/Desktop.h"
+#include "apps/drawvane/ShapeContextMenu.h"
+#include "apps/drawvane/ShapeSheetWindow.h"
+#include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/HostError.h"
@@ -46,6 +49,10 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
     setCentralWidget(m_canvas);
     connect(m_canvas, &Canvas::edited, this, [this] { m_desktop.refreshAll(); });
     connect(m_canvas, &Canvas::failed, this, &DocumentWindow::report);
+    m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_canvas, &Canvas::customContextMenuRequested, this, [this](QPoint at) {
+      OpenShapeMenu(m_desktop, *m_canvas, m_document, at, [this](const QString& m) { report(m); });
+    });
   } else {
     auto* empty = new QLabel(tr("No drawing is open."), this);
     empty->setAlignment(Qt::AlignCenter);
@@ -55,6 +62,9 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
   buildEditMenu();
   buildViewMenu();
   buildShapeMenu();
+  menuBar()->addMenu(new ToolsMenu(
+      m_desktop.application(), QCoreApplication::applicationDirPath(),
+      [this] { return toolsTarget(); }, [this](const QString& m) { report(m); }, this));
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   addAction(help, tr("&About Drawvane"), {}, &DocumentWindow::about);
   buildToolBar();
@@ -115,6 +125,8 @@ void DocumentWindow::buildEditMenu() {
   QMenu* menu = menuBar()->addMenu(tr("&Edit"));
   m_undo = addAction(menu, tr("&Undo"), QKeySequence::Undo, &DocumentWindow::undo);
   m_redo = addAction(menu, tr("&Redo"), QKeySequence::Redo, &DocumentWindow::redo);
+  m_undo->setObjectName(QStringLiteral("undo"));
+  m_redo->setObjectName(QStringLiteral("redo"));
   menu->addSeparator();
   m_needSelection.push_back(addAction(menu, tr("Cu&t"), QKeySequence::Cut, &DocumentWindow::cut));
   m_needSelection.push_back(
@@ -158,6 +170,9 @@ void DocumentWindow::buildShapeMenu() {
   m_needSelection.push_back(addAction(menu, tr("Send to &Back"),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
                                       &DocumentWindow::sendToBack));
+  menu->addSeparator();
+  m_needSelection.push_back(addAction(menu, tr("&Properties..."), {}, &DocumentWindow::properties));
+  m_needSelection.push_back(addAction(menu, tr("Shape S&heet"), {}, &DocumentWindow::shapeSheet));
 }
 
 void DocumentWindow::buildToolBar() {
@@ -409,6 +424,27 @@ void DocumentWindow::sendToBack() {
     const std::vector<api::ShapePtr> shapes = m_canvas->selectedShapes();
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) (*it)->SendToBack();
   });
+}
+
+ToolsMenu::Target DocumentWindow::toolsTarget() {
+  ToolsMenu::Target target{m_document, nullptr};
+  if (m_canvas) {
+    const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+    if (!selected.empty()) target.shape = selected.front();
+  }
+  return target;
+}
+
+void DocumentWindow::shapeSheet() {
+  const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+  if (selected.empty()) return;
+  auto* sheet = new ShapeSheetWindow(m_document, selected.front(), this);
+  connect(sheet, &ShapeSheetWindow::edited, &m_desktop, &Desktop::scheduleRefresh);
+  sheet->show();
+}
+
+void DocumentWindow::properties() {
+  EditSelectedProperties(m_desktop, *m_canvas, m_document, [this](const QString& m) { report(m); });
 }
 
 void DocumentWindow::about() {

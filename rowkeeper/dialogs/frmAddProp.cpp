@@ -145,6 +145,8 @@ void frmAddProp::buildAdvancedTab(QWidget* tab) {
   m_txtRowName = place(new QLineEdit(tab), "txtRowName", kBoxLeft, 120, kBoxWidth, kBoxHeight);
   m_txtPrompt = place(new QPlainTextEdit(tab), "txtPrompt", kBoxLeft, 540, kBoxWidth, 975);
   m_txtPrompt->setTabChangesFocus(true);
+  m_txtPrompt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m_txtPrompt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_txtSortKey = place(new QLineEdit(tab), "txtSortKey", kBoxLeft, 1620, kBoxWidth, kBoxHeight);
   m_txtSortKey->setMaxLength(kTextLimit);
   m_chkAskOnDrop =

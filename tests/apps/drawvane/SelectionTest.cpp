@@ -98,7 +98,7 @@ TEST_F(SelectionTest, ToolsDrawShapesOfTheDraggedSize) {
   EXPECT_EQ(page->Shapes()->Count(), 5);
 }
 
-TEST_F(SelectionTest, AHandleResizesKeepingTheOppositeSide) {
+TEST_F(SelectionTest, HandlesResizeKeepingTheOppositeSideAndMoveALinesEnds) {
   click(centreOf(b));
   drag(at(4, 2), at(5, 3));
   EXPECT_NEAR(cell(b, "Width"), 2, 0.02);
@@ -106,6 +106,17 @@ TEST_F(SelectionTest, AHandleResizesKeepingTheOppositeSide) {
   EXPECT_NEAR(cell(b, "PinX") - cell(b, "Width") / 2, 3, 0.02);
   EXPECT_NEAR(cell(b, "PinY") + cell(b, "Height") / 2, 3, 0.02);
   EXPECT_EQ(document->UndoName(), "Resize");
+
+  const api::ShapePtr line = page->DrawLine(5, 1, 6, 2);
+  refresh();
+  click(at(5.5, 1.5));
+  drag(at(6, 2), at(7, 4));
+  EXPECT_NEAR(cell(line, "EndX"), 7, 0.02);
+  EXPECT_NEAR(cell(line, "EndY"), 4, 0.02);
+  EXPECT_DOUBLE_EQ(cell(line, "BeginX"), 5);
+  drag(at(6, 2.5), at(6.5, 3.5));  // on the line, between its ends: it moves whole
+  EXPECT_NEAR(cell(line, "BeginX"), 5.5, 0.02);
+  EXPECT_NEAR(cell(line, "EndY"), 5, 0.02);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/MessageBox.h"
+#include "frame/dvnreg.h"
 #include "host/api/Application.h"
 #include "host/api/Locator.h"
 #include "host/api/Pages.h"
@@ -59,6 +60,8 @@ api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::Shap
   const bool built = stackwell::BuildStack(state, progress);
   frame::MessageBox::setInterceptor(nullptr);
   api::SetLocator(std::make_shared<FixedLocator>(nullptr));
+  // The wizard keeps the host it found; the next test has an engine of its own.
+  frame::HostApp() = nullptr;
   EXPECT_TRUE(built);
   const api::ShapesPtr shapes = app->ActivePage()->Shapes();
   return shapes->Item(shapes->Count());

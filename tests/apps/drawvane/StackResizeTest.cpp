@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ TEST_F(StackResizeTest, ResizingTheStackByItsHandleShowsTheCopiesTheEngineLaysOu
   stack = BuildVariableStack(app, source, 4);
   EXPECT_EQ(document->UndoName(), "Build Stack");
   refresh();
+  EXPECT_EQ(window()->findChild<QAction*>("undo")->text(), "&Undo Build Stack");
   const int before = hiddenInEngine();
   EXPECT_EQ(hiddenInWindow(), before);
 

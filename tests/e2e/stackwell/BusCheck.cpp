@@ -1,12 +1,14 @@
 // Looks at the drawing of the host on the session bus, for the whole-program runs.
 //   stackwell_bus_check ready             exit 0 once a host answers
 //   stackwell_bus_check group CELL VALUE  exit 0 when a group on the active page has CELL = VALUE
+//   stackwell_bus_check events COUNT      exit 0 when the host holds COUNT event registrations
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cmath>
 
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
+#include "host/api/Events.h"
 #include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
@@ -40,7 +42,13 @@ int main(int argc, char** argv) {
       err << "no group on the active page has " << arguments[1] << " = " << arguments[2] << "\n";
       return 1;
     }
-    err << "usage: stackwell_bus_check ready | group CELL VALUE\n";
+    if (arguments.size() == 2 && arguments[0] == "events") {
+      const int count = app->EventList()->Count();
+      if (count == arguments[1].toInt()) return 0;
+      err << "the host holds " << count << " event registrations\n";
+      return 1;
+    }
+    err << "usage: stackwell_bus_check ready | group CELL VALUE | events COUNT\n";
     return 2;
   } catch (const dvn::api::HostError& error) {
     err << "host error: " << error.what() << "\n";
