@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "frame/FrameContext.h"
 namespace dvn::frame {
 namespace {
 
@@ -19,9 +20,17 @@ QString existingFile(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// The help file's part of the frame's state.
+struct HelpFile {
+  QString path;
+};
+
+}  // namespace
+
 QString& ProgramHelpFile() {
-  static QString file;
-  return file;
+  return FrameContext::current().part<HelpFile>().path;
 }
 
 QString Help::bookName(const QString& helpFile) {

@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "frame/FrameContext.h"
 namespace dvn::frame {
 namespace {
 
+// The title's part of the frame's state.
+struct Title {
+  QString text;
+};
+
 QString& title() {
-  static QString value;
-  return value;
+  return FrameContext::current().part<Title>().text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "frame/FrameContext.h"
 namespace dvn::frame {
 
 QString GetMessageFontName() {
@@ -10,9 +11,17 @@ QString GetMessageFontName() {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+namespace {
+
+// The message font's part of the frame's state.
+struct MessageFont {
+  QString name;
+};
+
+}  // namespace
+
 QString& MessageFontName() {
-  static QString name;
-  return name;
+  return FrameContext::current().part<MessageFont>().name;
 }
 
 QFont PageFont() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "frame/FileDialog.h"
+#include "frame/FrameContext.h"
 #include "frame/InputEvents.h"
 #include "frame/MessageBox.h"
 #include "frame/UiScriptControls.h"
@@ -229,9 +230,13 @@ class Runner : public QObject {
   QWidget* m_idleWindow = nullptr;
 };
 
+// The script's part of the frame's state.
+struct Script {
+  std::unique_ptr<Runner> runner;
+};
+
 std::unique_ptr<Runner>& runner() {
-  static std::unique_ptr<Runner> instance;
-  return instance;
+  return FrameContext::current().part<Script>().runner;
 }
 
 }  // namespace

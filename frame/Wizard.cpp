@@ -3,7 +3,9 @@
 #include <QTextStream>
 #include <exception>
 #include <memory>
+#include <optional>
 
+#include "frame/FrameContext.h"
 #include "frame/Help.h"
 #include "frame/MessageBox.h"
 #include "frame/Placement.h"
@@ -21,9 +23,13 @@ constexpr std::int16_t kStateApply = 12;
 constexpr std::int16_t kEventApplied = 14;
 constexpr std::int16_t kStateCount = 15;
 
+// The command line's part of the frame's state.
+struct CommandLine {
+  QString text;
+};
+
 QString& commandLine() {
-  static QString line;
-  return line;
+  return FrameContext::current().part<CommandLine>().text;
 }
 
 // Runs one start-up or loop step; a failure is reported on stderr and skipped.
@@ -176,6 +182,8 @@ const QString& ProgramCommandLine() {
 }
 
 int Main(WizardProgram& program, const QStringList& arguments) {
+  std::optional<FrameContext> run;  // a test's context serves when it made one
+  if (!FrameContext::made()) run.emplace();
   QString uiScript;
   if (!takeFrameArguments(arguments, uiScript)) return kUiScriptFailed;
   if (!uiScript.isEmpty() && !UiScript::start(uiScript)) return kUiScriptFailed;

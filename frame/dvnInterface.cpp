@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <exception>
 
+#include "frame/FrameContext.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramTitle.h"
 #include "frame/dvnAppActEvtSink.h"
@@ -22,9 +23,21 @@ constexpr std::int16_t kFailed = 2;
 constexpr std::int16_t kNoHost = 3;
 constexpr std::int16_t kNoEvent = 4;
 
+// The activate event's part of the frame's state.
+struct ActivateState {
+  api::EventListPtr list;
+  api::EventPtr event;
+  std::shared_ptr<dvnAppActEvtSink> sink;
+  double hostVersion = 0;
+  std::int16_t beeps = 0;
+};
+
+ActivateState& activate() {
+  return FrameContext::current().part<ActivateState>();
+}
+
 api::EventListPtr& HostEventList() {
-  static api::EventListPtr list;
-  return list;
+  return activate().list;
 }
 
 // The checks shared by the routines that change the installed event.
@@ -47,23 +60,19 @@ std::int16_t setActivateEventEnabled(bool on) {
 }  // namespace
 
 api::EventPtr& ActivateEvent() {
-  static api::EventPtr event;
-  return event;
+  return activate().event;
 }
 
 std::shared_ptr<dvnAppActEvtSink>& ActivateSink() {
-  static std::shared_ptr<dvnAppActEvtSink> sink;
-  return sink;
+  return activate().sink;
 }
 
 double& HostVersion() {
-  static double version = 0;
-  return version;
+  return activate().hostVersion;
 }
 
 std::int16_t& ActivateBeepCount() {
-  static std::int16_t count = 0;
-  return count;
+  return activate().beeps;
 }
 
 bool IsHostInPlace() {

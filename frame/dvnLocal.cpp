@@ -1,5 +1,6 @@
 #include "frame/dvnLocal.h"
 
+#include "frame/FrameContext.h"
 #include "host/model/UserLocale.h"
 
 namespace dvn::frame {
@@ -7,6 +8,17 @@ namespace {
 
 constexpr std::int16_t kTrue = -1;
 const QString kOperators = "(*+-/<=>^";
+
+// The separators' part of the frame's state.
+struct SeparatorState {
+  Separators universal;
+  Separators user;
+  std::int16_t usesUniversal = 0;
+};
+
+SeparatorState& separatorState() {
+  return FrameContext::current().part<SeparatorState>();
+}
 
 bool sameAsUniversal(const Separators& separators) {
   const Separators& universal = UniversalSeparators();
@@ -17,18 +29,15 @@ bool sameAsUniversal(const Separators& separators) {
 }  // namespace
 
 Separators& UniversalSeparators() {
-  static Separators universal;
-  return universal;
+  return separatorState().universal;
 }
 
 Separators& UserSeparators() {
-  static Separators user;
-  return user;
+  return separatorState().user;
 }
 
 std::int16_t& UsesUniversalSeparators() {
-  static std::int16_t uses = 0;
-  return uses;
+  return separatorState().usesUniversal;
 }
 
 std::int16_t ReadSeparators() {

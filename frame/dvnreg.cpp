@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "frame/FrameContext.h"
 #include "frame/MessageBox.h"
 #include "frame/dvnInterface.h"
 #include "host/api/Application.h"
@@ -14,9 +15,18 @@ namespace {
 constexpr int kReadRegistration = 1;
 constexpr int kWriteRegistration = 2;
 
+// The connection's part of the frame's state.
+struct Connection {
+  api::ApplicationPtr app;
+  std::int16_t registration = 0;
+};
+
+Connection& connection() {
+  return FrameContext::current().part<Connection>();
+}
+
 std::int16_t& registration() {
-  static std::int16_t value = 0;
-  return value;
+  return connection().registration;
 }
 
 template <typename Find>
@@ -32,8 +42,7 @@ bool storeHost(Find find) {
 }  // namespace
 
 api::ApplicationPtr& HostApp() {
-  static api::ApplicationPtr app;
-  return app;
+  return connection().app;
 }
 
 void DvnWindowHandle(int action, std::int16_t& value) {

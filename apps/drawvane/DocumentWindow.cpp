@@ -12,6 +12,8 @@
 
 #include "apps/drawvane/Desktop.h"
 #include "apps/drawvane/ShapeContextMenu.h"
+#include "apps/drawvane/ShapeSheetWindow.h"
+#include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/HostError.h"
@@ -60,6 +62,9 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
   buildEditMenu();
   buildViewMenu();
   buildShapeMenu();
+  menuBar()->addMenu(new ToolsMenu(
+      m_desktop.application(), QCoreApplication::applicationDirPath(),
+      [this] { return toolsTarget(); }, [this](const QString& m) { report(m); }, this));
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   addAction(help, tr("&About Drawvane"), {}, &DocumentWindow::about);
   buildToolBar();
@@ -167,6 +172,7 @@ void DocumentWindow::buildShapeMenu() {
                                       &DocumentWindow::sendToBack));
   menu->addSeparator();
   m_needSelection.push_back(addAction(menu, tr("&Properties..."), {}, &DocumentWindow::properties));
+  m_needSelection.push_back(addAction(menu, tr("Shape S&heet"), {}, &DocumentWindow::shapeSheet));
 }
 
 void DocumentWindow::buildToolBar() {
@@ -418,6 +424,23 @@ void DocumentWindow::sendToBack() {
     const std::vector<api::ShapePtr> shapes = m_canvas->selectedShapes();
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) (*it)->SendToBack();
   });
+}
+
+ToolsMenu::Target DocumentWindow::toolsTarget() {
+  ToolsMenu::Target target{m_document, nullptr};
+  if (m_canvas) {
+    const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+    if (!selected.empty()) target.shape = selected.front();
+  }
+  return target;
+}
+
+void DocumentWindow::shapeSheet() {
+  const std::vector<api::ShapePtr> selected = m_canvas->selectedShapes();
+  if (selected.empty()) return;
+  auto* sheet = new ShapeSheetWindow(m_document, selected.front(), this);
+  connect(sheet, &ShapeSheetWindow::edited, &m_desktop, &Desktop::scheduleRefresh);
+  sheet->show();
 }
 
 void DocumentWindow::properties() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "apps/drawvane/Canvas.h"
+#include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Handles.h"
 
 namespace dvn::host {
@@ -73,6 +74,9 @@ class DocumentWindow : public QMainWindow {
   void bringToFront();
   void sendToBack();
   void properties();
+  void shapeSheet();
+  // The document and first selected shape an add-on started from the Tools menu is given.
+  ToolsMenu::Target toolsTarget();
   void about();
 
   Desktop& m_desktop;

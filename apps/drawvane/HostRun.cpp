@@ -65,7 +65,8 @@ int RunHost(const HostOptions& options) {
       break;
   }
   const SignalQuit quit;
-  QObject::connect(&host, &bus::BusHost::busLost, qApp, &QCoreApplication::quit);
+  QObject::connect(&host, &bus::BusHost::busLost, QCoreApplication::instance(),
+                   &QCoreApplication::quit);
   std::unique_ptr<Desktop> desktop;
   const auto showWindows = [&] {
     if (!desktop) {
@@ -74,7 +75,7 @@ int RunHost(const HostOptions& options) {
     }
     desktop->raise();
   };
-  QObject::connect(&host, &bus::BusHost::windowWanted, qApp, showWindows);
+  QObject::connect(&host, &bus::BusHost::windowWanted, QCoreApplication::instance(), showWindows);
   if (!options.headless) showWindows();
   const int code = QCoreApplication::exec();
   desktop.reset();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <numbers>
 
+#include "host/Limits.h"
 #include "host/formula/Units.h"
 #include "host/model/DocumentModel.h"
 #include "host/model/Failure.h"
@@ -65,6 +66,20 @@ Axes axesOf(double angle) {
   return Axes::Askew;
 }
 
+// Levels of groups above the shape: 0 at the top of its container.
+int levelOf(DocumentModel& doc, const ShapeRecord& shape) {
+  int level = 0;
+  for (int parent = shape.parent; parent; parent = doc.shape(parent).parent) ++level;
+  return level;
+}
+
+// Levels the shape and its members take: 1 for a shape that holds none.
+int heightOf(DocumentModel& doc, const ShapeRecord& shape) {
+  int tallest = 0;
+  for (int member : shape.members) tallest = std::max(tallest, heightOf(doc, doc.shape(member)));
+  return tallest + 1;
+}
+
 }  // namespace
 
 int DocumentModel::group(const std::vector<int>& memberIds) {
@@ -78,6 +93,13 @@ int DocumentModel::group(const std::vector<int>& memberIds) {
       fail(ErrorCode::BadArgument, "shapes of different groups or pages cannot be grouped");
     }
     addCorners(*this, member, box);
+  }
+  // A file holds groups only so deep.
+  int tallest = 0;
+  for (int id : memberIds) tallest = std::max(tallest, heightOf(*this, shape(id)));
+  if (levelOf(*this, first) + 1 + tallest > limits::kGroupDepth) {
+    fail(ErrorCode::BadArgument,
+         "groups cannot be nested deeper than " + std::to_string(limits::kGroupDepth) + " levels");
   }
   std::vector<int> ordered;
   for (int id : siblingsOf(first)) {

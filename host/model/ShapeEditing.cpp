@@ -50,6 +50,10 @@ std::string quotedText(std::string_view text) {
 }  // namespace
 
 ShapeRecord& DocumentModel::newShape(int containerId, int parent, bool group, bool oneD) {
+  if (m_shapes.size() >= limits::kShapesPerFile) {
+    fail(ErrorCode::BadArgument,
+         "a document holds at most " + std::to_string(limits::kShapesPerFile) + " shapes");
+  }
   auto record = std::make_unique<ShapeRecord>();
   ShapeRecord& shape = *record;
   shape.id = m_nextShapeId++;

@@ -24,7 +24,7 @@ QListWidget* addList(QWidget* page, const QString& name, const QString& caption,
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setGeometry(frame::TwipsRect(left, 1140, 2400, 2520));
   UseMessageFont(list);
-  AddLabel(page, "lbl" + name.mid(3), caption, left, 900, 2400, list);
+  AddLabel(page, "lbl" + name.mid(3), caption, left, 880, 2400, list);
   return list;
 }
 

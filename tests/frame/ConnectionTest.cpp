@@ -23,10 +23,6 @@ class Connection : public ::testing::Test {
  protected:
   void SetUp() override {
     dwaUnRegisterGIO();
-    ActivateEvent() = nullptr;
-    ActivateSink() = nullptr;
-    ActivateBeepCount() = 0;
-    HostVersion() = 0;
     MessageBox::clearHistory();
     SetProgramTitle("Sample");
     api::SetLocator(locator);

@@ -19,8 +19,6 @@ class EngineConnection : public ::testing::Test {
  protected:
   void SetUp() override {
     dwaUnRegisterGIO();
-    ActivateEvent() = nullptr;
-    ActivateBeepCount() = 0;
     MessageBox::clearHistory();
     api::SetLocator(locator);
   }

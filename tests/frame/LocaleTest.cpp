@@ -19,14 +19,8 @@ class Profile : public ::testing::Test {
     saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QDir(home.path()).mkpath("drawvane");
-    UserSeparators() = Separators{};
-    UsesUniversalSeparators() = 0;
   }
-  void TearDown() override {
-    qputenv("XDG_CONFIG_HOME", saved);
-    UserSeparators() = Separators{};
-    UsesUniversalSeparators() = 0;
-  }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
   QString profilePath() const { return home.path() + "/drawvane/profile.ini"; }
   void writeProfile(const QByteArray& text) {
     QFile file(profilePath());

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <optional>
+
+#include "frame/FrameContext.h"
 
 namespace {
 
@@ -19,6 +22,14 @@ class NoLeakedWindows : public testing::EmptyTestEventListener {
   }
 };
 
+// Every test starts with a fresh frame: no host, no event, the separators unread.
+class FreshFrameContext : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { m_context.emplace(); }
+  void OnTestEnd(const testing::TestInfo&) override { m_context.reset(); }
+
+  std::optional<dvn::frame::FrameContext> m_context;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +41,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshFrameContext);
   testing::UnitTest::GetInstance()->listeners().Append(new NoLeakedWindows);
   return RUN_ALL_TESTS();
 }

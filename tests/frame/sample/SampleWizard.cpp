@@ -3,6 +3,7 @@
 
 #include "../EngineHost.h"
 #include "SamplePages.h"
+#include "frame/FrameContext.h"
 #include "frame/StateTable.h"
 #include "frame/Wizard.h"
 #include "frame/dvnreg.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   }
   const bool withHost = arguments.removeAll("--with-host") > 0;
   if (withHost) dvn::api::SetLocator(dvn::frame::testing::RunningEngine(2));
+  dvn::frame::FrameContext context;  // outlives Main, for the report
   dvn::frame::sample::SampleWizard wizard(name, withHost);
   const int code = dvn::frame::Main(wizard, arguments);
   QTextStream(stdout) << wizard.report() << "\n";

@@ -110,6 +110,20 @@ TEST_F(ProxyTest, ADrawnShapeIsTheOneOnThePage) {
   EXPECT_DOUBLE_EQ(top->Cells("Width")->ResultIU(), 2);
 }
 
+// Styles travel as their names, by calls written apart from the generated ones.
+TEST_F(ProxyTest, StylesAreTheEnginesByIndexAndByName) {
+  const api::StylesPtr expected = local->Documents()->Open(DVN_SAMPLE_DRAWING)->Styles();
+  const api::StylesPtr styles = remote->Documents()->Open(DVN_SAMPLE_DRAWING)->Styles();
+  ASSERT_GT(expected->Count(), 0);
+  ASSERT_EQ(styles->Count(), expected->Count());
+  for (int i = 1; i <= expected->Count(); ++i) {
+    const std::string name = expected->Item(i)->Name();
+    EXPECT_EQ(styles->Item(i)->Name(), name);
+    EXPECT_EQ(styles->ItemByName(name)->Name(), name);
+  }
+  EXPECT_THROW(styles->ItemByName("No such style"), HostError);
+}
+
 TEST_F(ProxyTest, TheSavedFlagFollowsTheDocument) {
   const api::DocumentPtr doc = remote->Documents()->Add("");
   EXPECT_TRUE(doc->Saved());

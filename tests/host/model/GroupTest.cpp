@@ -1,5 +1,9 @@
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "host/Limits.h"
 #include "tests/host/model/EngineFixture.h"
 
 namespace dvn::model::testing {
@@ -115,6 +119,18 @@ TEST_F(Groups, GroupingNeedsShapesOfOneParent) {
   window->Select(a, api::kSelectAdd);
   EXPECT_HOST_ERROR(ErrorCode::BadArgument, window->Group());
   EXPECT_EQ(page->Shapes()->Count(), 2);
+}
+
+// Groups a file cannot hold were made, and saved as a file that could not be opened again.
+TEST_F(Groups, GroupsNestOnlyAsDeepAsAFileHolds) {
+  api::ShapePtr top = rect(0, 0, 1, 1);
+  for (int level = 2; level <= limits::kGroupDepth; ++level) top = groupOf({top});
+  EXPECT_HOST_ERROR(ErrorCode::BadArgument, groupOf({top}));
+  EXPECT_EQ(page->Shapes()->Count(), 1);
+  const std::string path = ::testing::TempDir() + "/deep-" + std::to_string(::getpid()) + ".dvg";
+  doc->SaveAs(path);
+  EXPECT_NO_THROW(app->Documents()->Open(path)->Close());
+  std::filesystem::remove(path);
 }
 
 TEST_F(Groups, GroupsNestAndSelectionsMayHoldMembers) {
