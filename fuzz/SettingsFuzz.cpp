@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "frame/RegistrySettings.h"
 #include "fuzz/FuzzCheck.h"
@@ -17,14 +16,23 @@ namespace {
 
 const QString kKey = QStringLiteral("Rowkeeper");
 
+// The store lives in a folder of this run's own, removed when the run ends.
+const QString& folder() {
+  static const QString path = QDir::tempPath() + QStringLiteral("/dvn-settings-fuzz-") +
+                              QString::number(QCoreApplication::applicationPid());
+  return path;
+}
+
+void removeFolder() {
+  QDir(folder()).removeRecursively();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The store lives in a folder of this run's own.
-  const std::string folder = QDir::tempPath().toStdString() + "/dvn-settings-fuzz-" +
-                             std::to_string(static_cast<long>(QCoreApplication::applicationPid()));
-  ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-  QDir().mkpath(QString::fromStdString(folder) + "/drawvane");
+  ::setenv("XDG_CONFIG_HOME", folder().toLocal8Bit().constData(), 1);
+  QDir().mkpath(folder() + QStringLiteral("/drawvane"));
+  std::atexit(removeFolder);
   return 0;
 }
 

@@ -56,6 +56,9 @@ const std::map<int, const char*>& table() {
       {143, "No Offset entered."},
       {144, "  Please enter a value."},
       {145, "The shape specified in the command-line arguments was not found."},
+      {146,
+       "The shape specified in the command-line arguments was not made by this program, or it "
+       "has been changed too much to be reconfigured.  The wizard will start a new shape."},
       {148, "This program is already running.  Would you like to switch to it now?"},
       {149, "This program needs to be launched from within Drawvane."},
       {150,

@@ -1,6 +1,7 @@
 #include "stackwell/Stackwell.h"
 
 #include <QLabel>
+#include <optional>
 #include <utility>
 
 #include "frame/StateMachine.h"
@@ -21,6 +22,7 @@
 #include "stackwell/pages/frmSelectType.h"
 #include "stackwell/pages/frmStackConfig.h"
 #include "stackwell/pages/frmWelcome.h"
+#include "stackwell/reconfigure/BuiltStack.h"
 
 namespace dvn::stackwell {
 namespace {
@@ -97,13 +99,17 @@ void Stackwell::ProcessState(std::int16_t state) {
     case 5:
       return showPage<frmExtendConfig>();
     case 6:
+      // A reconfigured stack keeps its shapes: no selection.
+      if (m_state.reconfiguring()) return;
       return showPage<frmSelectShape1>();
     case 7:
       return showPage<frmSelectShape2>();
     case 8:
       return showPage<frmSelectShape3>();
     case 9: {
-      frmWorking page(m_state, m_builders);
+      Builders builders = m_builders;
+      if (m_state.reconfiguring()) builders.stack = m_builders.reconfigureStack;
+      frmWorking page(m_state, builders);
       page.exec();
       return;
     }
@@ -159,8 +165,13 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   frame::ReadSeparators();
   const ReconfigureRequest request = CheckReconfigureRequest(commandLine);
   setStartValues(m_state);
-  m_reconfigureShape = request.shape;
+  m_state.ReconfigureShape.reset();
   if (request.shapeMissing) frame::ShowMessage(Text(145), kMessageFlags);
+  if (request.result == 2 && !readStack(request.shape)) {
+    frame::ShowMessage(Text(146), kMessageFlags);
+    m_state.wizard.CurrentEvent = event::Next;
+    return;
+  }
   if (request.result == 1) {
     m_state.wizard.CurrentEvent = event::Next;
     return;
@@ -168,6 +179,14 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   // The type page opens on the kind of the shape named for reconfiguration.
   m_state.ShapeKind = request.result == 3 ? 1 : 0;
   m_state.wizard.CurrentEvent = request.result == 2 ? event::FirstBranch : event::SecondBranch;
+}
+
+bool Stackwell::readStack(const api::ShapePtr& shape) {
+  const std::optional<BuiltStack> stack = ReadBuiltStack(shape);
+  if (!stack) return false;
+  ReadStackOptions(*stack, m_state);
+  m_state.ReconfigureShape = shape;
+  return true;
 }
 
 void Stackwell::cancel() {

@@ -45,12 +45,13 @@ class Stackwell : public frame::WizardProgram {
   void cancel();
   void finishWizard();
   void internalError();
+  // Reads the stack to reconfigure into the options; false when it is not one.
+  bool readStack(const api::ShapePtr& shape);
   template <class Page>
   void showPage();
 
   StackwellState m_state;
   Builders m_builders;
-  api::ShapePtr m_reconfigureShape;
 };
 
 }  // namespace dvn::stackwell

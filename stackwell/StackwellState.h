@@ -25,6 +25,10 @@ struct StackwellState {
 
   std::int16_t CancelRequested = 0;  // true is -1
 
+  // The built stack being reconfigured; null on a normal start.
+  api::ShapePtr ReconfigureShape;
+  bool reconfiguring() const { return ReconfigureShape && ShapeKind == 0; }
+
   api::SelectionPtr StackSelection;
   api::ShapePtr FirstPiece;
   std::uint64_t FirstPiecePage = 0;  // the key of the page the first piece lies on

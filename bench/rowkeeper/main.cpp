@@ -11,6 +11,7 @@
 #include "bench/bus/RatioReporter.h"
 #include "bench/rowkeeper/GeneratedStencil.h"
 #include "bench/rowkeeper/RowkeeperBench.h"
+#include "bench/rowkeeper/TableBench.h"
 #include "bench/stack/HostProcess.h"
 #include "frame/MessageBox.h"
 #include "host/model/Engine.h"
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
   Register("Apply_Direct_Bus", dvn::bench::ApplyDirectly, served, 2);
   Register("Load_Model_Bus", dvn::bench::LoadThroughModel, served, 2);
   Register("Load_Direct_Bus", dvn::bench::LoadDirectly, served, 2);
+  Register("Export_Model_InProcess", dvn::bench::ExportThroughModel, local, 5);
+  Register("Export_Direct_InProcess", dvn::bench::ExportDirectly, local, 5);
+  Register("Import_Model_InProcess", dvn::bench::ImportThroughModel, local, 5);
+  Register("ImportApply_Model_InProcess", dvn::bench::ImportAndApply, local, 5);
+  Register("Import_Direct_InProcess", dvn::bench::ImportDirectly, local, 5);
   dvn::bus::bench::RatioReporter reporter(
       "rowkeeper",
       {
@@ -72,8 +78,11 @@ int main(int argc, char** argv) {
           {"Apply_Model_Bus/iterations:2", "Apply_Direct_Bus/iterations:2"},
           {"Load_Model_Bus/iterations:2", "Load_Direct_Bus/iterations:2"},
           {"Apply_Model_Bus/iterations:2", "Apply_Model_InProcess/iterations:5"},
+          {"Export_Model_InProcess/iterations:5", "Export_Direct_InProcess/iterations:5"},
+          {"Import_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
+          {"ImportApply_Model_InProcess/iterations:5", "Import_Direct_InProcess/iterations:5"},
       });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.failed() ? 1 : 0;
 }

@@ -144,21 +144,33 @@ CsvTable ReadCsv(const QByteArray& bytes, int maxColumns) {
   return CsvReader(bytes, maxColumns).read();
 }
 
-QByteArray WriteCsv(const std::vector<QStringList>& records) {
-  QString text;
-  for (const QStringList& record : records) {
-    for (qsizetype i = 0; i < record.size(); ++i) {
-      if (i > 0) text += ',';
-      const QString& field = record[i];
-      if (NeedsQuotes(field)) {
-        text += '"' + QString(field).replace('"', QStringLiteral("\"\"")) + '"';
-      } else {
-        text += field;
-      }
-    }
-    text += QStringLiteral("\r\n");
+void CsvWriter::field(const QString& text) {
+  if (m_recordStarted) m_text += ',';
+  m_recordStarted = true;
+  if (!NeedsQuotes(text)) {
+    m_text += text;
+    return;
   }
-  return text.toUtf8();
+  m_text += '"';
+  for (const QChar c : text) {
+    if (c == '"') m_text += '"';
+    m_text += c;
+  }
+  m_text += '"';
+}
+
+void CsvWriter::endRecord() {
+  m_text += QStringLiteral("\r\n");
+  m_recordStarted = false;
+}
+
+QByteArray WriteCsv(const std::vector<QStringList>& records) {
+  CsvWriter writer;
+  for (const QStringList& record : records) {
+    for (const QString& field : record) writer.field(field);
+    writer.endRecord();
+  }
+  return writer.bytes();
 }
 
 }  // namespace dvn::rowkeeper

@@ -31,8 +31,20 @@ struct CsvTable {
 // closing quote, a field that is not UTF-8, a record of more than `maxColumns` fields.
 CsvTable ReadCsv(const QByteArray& bytes, int maxColumns);
 
-// The records with CRLF after each; a field is quoted when it holds a comma, a quote, a line
-// break or a space at either end.
+// Builds the text field by field, CRLF after each record; a field is quoted when it holds a
+// comma, a quote, a line break or a space at either end.
+class CsvWriter {
+ public:
+  void field(const QString& text);
+  void endRecord();
+  QByteArray bytes() const { return m_text.toUtf8(); }
+
+ private:
+  QString m_text;
+  bool m_recordStarted = false;
+};
+
+// The records as CsvWriter writes them.
 QByteArray WriteCsv(const std::vector<QStringList>& records);
 
 }  // namespace dvn::rowkeeper

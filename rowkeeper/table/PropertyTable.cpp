@@ -11,18 +11,18 @@ QStringList TableHeader() {
           "Prompt", "Sort key", "Ask on drop", "Hidden", "Value"};
 }
 
-std::vector<QStringList> TableRecords(RowkeeperState& state) {
-  std::vector<QStringList> records{TableHeader()};
+QByteArray ExportTable(RowkeeperState& state) {
+  CsvWriter writer;
+  for (const QString& name : TableHeader()) writer.field(name);
+  writer.endRecord();
   for (const auto& master : state.AllMasters()) {
     for (const CPropertyDef* def : master.item->FinalList()) {
-      records.push_back(QStringList{master.item->Name} + FieldsOf(*def).cells());
+      writer.field(master.item->Name);
+      WriteDefinitionCells(writer, *def);
+      writer.endRecord();
     }
   }
-  return records;
-}
-
-QByteArray ExportTable(RowkeeperState& state) {
-  return WriteCsv(TableRecords(state));
+  return writer.bytes();
 }
 
 QString TableRefusal::text() const {

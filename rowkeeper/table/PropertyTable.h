@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 // The definitions of the loaded masters as a table: one record per master and property.
 namespace dvn::rowkeeper {
@@ -28,7 +27,6 @@ enum TableColumn {
 QStringList TableHeader();
 
 // Every master's final properties, in the model's order, after the header.
-std::vector<QStringList> TableRecords(RowkeeperState& state);
 QByteArray ExportTable(RowkeeperState& state);
 
 // Why the table was refused: the line and column of the cell, from 1, and the reason.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <optional>
 
 #include "rowkeeper/CPropertyDef.h"
 
 namespace dvn::rowkeeper {
+
+class CsvWriter;
 
 // A definition's fields as one table record holds them, after the master's name.
 struct TableFields {
@@ -21,11 +22,15 @@ struct TableFields {
   bool hidden = false;
   QString value;
 
-  QStringList cells() const;
   bool operator==(const TableFields& other) const = default;
 };
 
+// The index of the first field (from the row name, 0) in which the two differ; -1 when none.
+int FirstDifference(const TableFields& a, const TableFields& b);
+
 TableFields FieldsOf(const CPropertyDef& def);
+// The definition's cells from the row name on.
+void WriteDefinitionCells(CsvWriter& writer, const CPropertyDef& def);
 // Writes the fields into the definition; true when any of them differed.
 bool WriteFields(CPropertyDef& def, const TableFields& fields);
 

@@ -91,7 +91,7 @@ class TableImport {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
     }
-    Record record{csv.line, m_state.AllMasters().Item(cells[kColMaster]), {}};
+    Record record{csv.line, master(cells[kColMaster]), {}};
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
     f.rowName = cells[kColRowName];
@@ -118,6 +118,15 @@ class TableImport {
     return std::nullopt;
   }
 
+  // The master of that name; a table names each master in many records.
+  CMaster* master(const QString& name) {
+    auto found = m_masterByName.constFind(name);
+    if (found != m_masterByName.cend()) return *found;
+    CMaster* item = m_state.AllMasters().Item(name);
+    m_masterByName.insert(name, item);
+    return item;
+  }
+
   static TableRefusal refuse(int line, TableColumn column, const QString& reason) {
     return TableRefusal{line, Column(column), reason};
   }
@@ -141,12 +150,9 @@ class TableImport {
             QStringLiteral("the master lists this property twice (line %1)").arg(other->line));
       }
     }
-    const QStringList mine = record.fields.cells();
-    const QStringList theirs = first.fields.cells();
-    for (qsizetype i = 0; i < mine.size(); ++i) {
-      if (mine[i] == theirs[i]) continue;
+    if (const int field = FirstDifference(record.fields, first.fields); field >= 0) {
       return TableRefusal{
-          record.line, static_cast<int>(i) + Column(kColRowName),
+          record.line, field + Column(kColRowName),
           QStringLiteral("differs from line %1, which gives the same property").arg(first.line)};
     }
     group.records.push_back(&record);
@@ -218,6 +224,7 @@ class TableImport {
 
   RowkeeperState& m_state;
   QHash<QString, CPropertyDef*> m_defs;
+  QHash<QString, CMaster*> m_masterByName;
   std::vector<Record> m_records;
   QSet<const CMaster*> m_listedMasters;  // a master the table does not name keeps its rows
   std::vector<Group> m_groups;

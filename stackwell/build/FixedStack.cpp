@@ -18,7 +18,7 @@ class FixedStackWriter {
         m_cross(vertical ? "Width" : "Height"),
         m_r(QString::number(build.r)) {}
 
-  void write();
+  void write(bool withLabel = true);
 
  private:
   void computeShares();
@@ -98,14 +98,14 @@ void FixedStackWriter::writeCopy(int k) {
 
 // Stacking order, bottom first: horizontal copy N-1 ... copy 1, base shape, label box;
 // vertical base shape, copy 1 ... copy N-1, label box.
-void FixedStackWriter::write() {
+void FixedStackWriter::write(bool withLabel) {
   computeShares();
   AdvanceProgress(m_build.progress);
   writeGroupCells();
   AdvanceProgress(m_build.progress);
   writeBaseShape();
   AdvanceProgress(m_build.progress);
-  writeLabelBox();
+  if (withLabel) writeLabelBox();
   AdvanceProgress(m_build.progress);
   for (int k = 1; k <= m_build.N - 1; ++k) {
     writeCopy(k);
@@ -123,6 +123,10 @@ void WriteFixedHorizontal(const StackBuild& build) {
 
 void WriteFixedVertical(const StackBuild& build) {
   FixedStackWriter(build, true).write();
+}
+
+void RewriteFixed(const StackBuild& build, bool vertical) {
+  FixedStackWriter(build, vertical).write(false);
 }
 
 }  // namespace dvn::stackwell

@@ -8,5 +8,8 @@ namespace dvn::stackwell {
 
 void WriteFixedHorizontal(const StackBuild& build);
 void WriteFixedVertical(const StackBuild& build);
+// Writes a built stack again for new values: group cells, base shape and copies, which were
+// made anew from the base shape. The label box stays as it is.
+void RewriteFixed(const StackBuild& build, bool vertical);
 
 }  // namespace dvn::stackwell

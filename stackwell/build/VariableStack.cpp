@@ -1,5 +1,6 @@
 #include "stackwell/build/VariableStack.h"
 
+#include "host/api/Constants.h"
 #include "host/api/Shape.h"
 #include "stackwell/build/FormulaWrites.h"
 #include "stackwell/build/RowRoutines.h"
@@ -17,7 +18,7 @@ class VariableStackWriter {
         m_r2(QString::number(build.r2)),
         m_N(QString::number(build.N)) {}
 
-  void write();
+  void write(bool rewrite = false);
 
  private:
   void writeBaseShape();
@@ -49,8 +50,10 @@ void VariableStackWriter::writeBaseShape() {
 void VariableStackWriter::writeCoverRectangle() {
   const StackBuild& b = m_build;
   const api::ShapePtr& cover = b.cover;
-  AddScratchRow(cover, -2);
-  AddScratchRow(cover, -2);
+  if (cover->RowCount(api::section::Scratch) < 2) {
+    AddScratchRow(cover, -2);
+    AddScratchRow(cover, -2);
+  }
   const auto along = [this](const char* horizontal, const char* vertical) {
     return QString(m_vertical ? vertical : horizontal);
   };
@@ -151,17 +154,22 @@ void VariableStackWriter::writeVerticalCopy(int k) {
 // Stacking order, bottom first: horizontal copy N-1 ... copy 1, anchor square, base shape,
 // cover rectangle, label box; vertical base shape, copy 1 ... copy N-1, anchor square, cover
 // rectangle, label box.
-void VariableStackWriter::write() {
+void VariableStackWriter::write(bool rewrite) {
   const StackBuild& b = m_build;
-  WriteVariableStackGroup(b, m_vertical);
+  if (rewrite)
+    WriteSpacingProperties(b, m_vertical);
+  else
+    WriteVariableStackGroup(b, m_vertical);
   writeBaseShape();
   AdvanceProgress(b.progress);
   writeCoverRectangle();
   writeAnchorSquare();
   if (!m_vertical) b.anchor->SendToBack();
   AdvanceProgress(b.progress);
-  WriteLabelBoxPlacement(b);
-  WriteLabelBoxShape(b);
+  if (!rewrite) {
+    WriteLabelBoxPlacement(b);
+    WriteLabelBoxShape(b);
+  }
   AdvanceProgress(b.progress);
   for (int k = 1; k <= b.N - 1; ++k) {
     if (m_vertical) {
@@ -187,6 +195,10 @@ void WriteVariableHorizontal(const StackBuild& build) {
 
 void WriteVariableVertical(const StackBuild& build) {
   VariableStackWriter(build, true).write();
+}
+
+void RewriteVariable(const StackBuild& build, bool vertical) {
+  VariableStackWriter(build, vertical).write(true);
 }
 
 }  // namespace dvn::stackwell

@@ -11,11 +11,13 @@ namespace {
 
 // Spacing and scattering as shares of the cross size (the group's height for a horizontal
 // stack), so that they scale with it.
+QString CrossShare(const StackBuild& b, bool vertical, double length) {
+  return (vertical ? "Width*" : "Height*") + NumberText(Divide(length, vertical ? b.W : b.H));
+}
+
 void AddPropertyRows(const StackBuild& b, bool vertical) {
-  const QString cross = vertical ? "Width*" : "Height*";
-  const double crossSize = vertical ? b.W : b.H;
-  const QString spacing = cross + NumberText(Divide(b.s, crossSize));
-  const QString scattering = cross + NumberText(Divide(b.d, crossSize));
+  const QString spacing = CrossShare(b, vertical, b.s);
+  const QString scattering = CrossShare(b, vertical, b.d);
   AddCustomPropertyRow(b.group, SizePropertyRow(vertical ? SizeCell::Width : SizeCell::Height));
   AddCustomPropertyRow(
       b.group, LengthPropertyRow("Spacing", Text(229), Text(230), frame::LocaliseFormula(spacing)));
@@ -39,6 +41,11 @@ void WriteGroupScratch(const StackBuild& b, bool vertical) {
 }
 
 }  // namespace
+
+void WriteSpacingProperties(const StackBuild& build, bool vertical) {
+  WriteFormula(build.group, "Prop.Spacing", CrossShare(build, vertical, build.s));
+  WriteFormula(build.group, "Prop.Scattering", CrossShare(build, vertical, build.d));
+}
 
 void WriteVariableStackGroup(const StackBuild& build, bool vertical) {
   AddPropertyRows(build, vertical);

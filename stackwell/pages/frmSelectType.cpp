@@ -51,6 +51,8 @@ frmSelectType::frmSelectType(StackwellState& state, QWidget* parent)
   connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { finish(wizard().CurrentEvent); });
 
   optShapeTypeClick(m_state.ShapeKind == 1 ? 1 : 0);
+  // A shape being reconfigured keeps its kind.
+  for (QRadioButton* option : m_options) option->setEnabled(!m_state.ReconfigureShape);
 }
 
 void frmSelectType::optShapeTypeClick(int index) {

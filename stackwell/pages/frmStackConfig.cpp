@@ -63,6 +63,10 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
 
   optStackedTypeClick(m_state.stackType);
   optAlignmentClick(m_state.stackAlignment);
+  // A stack being reconfigured keeps its kind and alignment.
+  const bool free = !m_state.ReconfigureShape;
+  for (QPushButton* type : m_types) type->setEnabled(free);
+  for (QRadioButton* alignment : m_alignments) alignment->setEnabled(free);
   m_shapeNum->setText(QString::number(m_state.stackCount));
   m_spacing->setText(m_state.stackSpacing);
   m_scattering->setText(m_state.stackScattering);

@@ -13,11 +13,12 @@
 #include "stackwell/build/BuildExtendable.h"
 #include "stackwell/build/BuildStack.h"
 #include "stackwell/pages/StackwellPages.h"
+#include "stackwell/reconfigure/StackRewrite.h"
 
 namespace dvn::stackwell {
 
 Builders ProductBuilders() {
-  return {BuildStack, BuildExtendable};
+  return {BuildStack, BuildExtendable, ReconfigureStack};
 }
 
 frmWorking::frmWorking(StackwellState& state, Builders builders, QWidget* parent)

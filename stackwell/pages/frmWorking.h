@@ -16,8 +16,9 @@ using BuildFunction = std::function<bool(StackwellState&, Progress&)>;
 struct Builders {
   BuildFunction stack;
   BuildFunction extendable;
+  BuildFunction reconfigureStack;
 };
-// BuildStack and BuildExtendable.
+// BuildStack, BuildExtendable and ReconfigureStack.
 Builders ProductBuilders();
 
 // The progress page: runs the build when it first shows and closes when the build ends.

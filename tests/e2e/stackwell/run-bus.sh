@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs Stackwell's stack demo and its extendable scenario against a headless host on a private
 # session bus, and looks at the host's drawing after each. Usage (under dbus-run-session):
-#   run-bus.sh STACKWELL DRAWVANE BUS_CHECK SAMPLE.dvg DEMO.uis SCENARIO_DIR
+#   run-bus.sh STACKWELL DRAWVANE BUS_CHECK SAMPLE.dvg DEMO.uis SCENARIO_DIR DVNCTL
 set -uo pipefail
-stackwell=$1 drawvane=$2 check=$3 sample=$4 demo=$5 scenarios=$6
+stackwell=$1 drawvane=$2 check=$3 sample=$4 demo=$5 scenarios=$6 dvnctl=$7
 work=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen DVN_NO_BROWSER=1 XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run"
@@ -37,6 +37,37 @@ play() {
 }
 
 play stack-demo "$demo" Prop.Spacing 0.1
+
+# reconfigure: the demo's stack of 4 becomes a stack of 6 in place through the launch switches,
+# and one undo brings the 4 back.
+stack=$("$dvnctl" shapes | awk -F'\t' '$3 == "group" && $4 == "-" {print $2}' | tail -1)
+members() { "$dvnctl" shapes | awk -F'\t' -v g="$stack" '$4 == g' | wc -l; }
+cell() { "$dvnctl" get "$stack" "$1"; }
+reconfigure() {
+  local width4 pin4 height4
+  width4=$(cell Width) pin4=$(cell PinX) height4=$(cell Height)
+  if [ "$(members)" -ne 7 ]; then
+    echo "FAIL reconfigure: the demo's stack $stack does not hold 4 shapes"
+    return 1
+  fi
+  if ! timeout 60 "$stackwell" --ui-script "$scenarios/stack-reconfigure.uis" /drawvane=1 /doc=1 \
+    /page=1 "/shape=$stack" /Plotsmith=Stack >"$work/reconfigure.log" 2>&1; then
+    echo "FAIL reconfigure: stackwell failed: $(tail -3 "$work/reconfigure.log")"
+    return 1
+  fi
+  if [ "$(members)" -ne 9 ] || [ "$(cell PinX)" != "$pin4" ] || [ "$(cell Height)" != "$height4" ] ||
+    ! awk -v a="$(cell Width)" -v b="$width4" 'BEGIN { exit !(a - b * 1.5 < 1e-9 && b * 1.5 - a < 1e-9) }'; then
+    echo "FAIL reconfigure: $stack is not a stack of 6 where the 4 were: $(members) members," \
+      "width $(cell Width) (was $width4), pin $(cell PinX) (was $pin4)"
+    return 1
+  fi
+  "$dvnctl" undo >/dev/null
+  if [ "$(members)" -ne 7 ] || [ "$(cell Width)" != "$width4" ]; then
+    echo "FAIL reconfigure: undo did not bring the stack of 4 back"
+    return 1
+  fi
+}
+if reconfigure; then passed=$((passed + 1)); else failures=$((failures + 1)); fi
 play extend-build "$scenarios/extend-build.uis" Prop.Left_Spacing 0.05
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
