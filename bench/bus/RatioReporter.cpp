@@ -8,6 +8,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   // With repetitions the median stands for the benchmark.
   for (const Run& run : runs) {
+    if (run.error_occurred) {
+      m_failed = true;
+      dvn::bench::summary::Check(m_bench, run.benchmark_name() + " ran", false, run.error_message);
+    }
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
       m_times[run.run_name.str()] = run.GetAdjustedRealTime();

@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
   dvn::bus::bench::SetRemoteApplication(nullptr);
   host.terminate();
   host.waitForFinished();
-  return right ? 0 : 1;
+  return right && !reporter.failed() ? 0 : 1;
 }

@@ -59,8 +59,7 @@ struct EngineStack {
       doc.store.setFormula(cells.back(), texts.back()[0], true);
     }
   }
-  // Edit k of the rotation; out of line, so that a profile can count the edits alone
-  // (valgrind --tool=callgrind --toggle-collect='*EngineStack::edit*').
+  // Edit k of the rotation; out of line, so that a profile can count the edits alone.
   [[gnu::noinline]] void edit(std::size_t k) {
     const std::size_t which = k % cells.size();
     doc.store.setFormula(cells[which], texts[which][(k / cells.size() + 1) % 3], true);
@@ -214,10 +213,26 @@ int dumpGraph(int n) {
   return 0;
 }
 
+// Only `count` rotating edits at n copies, in the engine or the floor, for a profiler:
+// valgrind --tool=callgrind --toggle-collect='*Stack::edit*' formula_bench --edits engine 50 1000
+int editsAlone(const std::string& which, int n, int count) {
+  if (which == "engine") {
+    EngineStack stack(n);
+    for (int k = 0; k < count; ++k) stack.edit(static_cast<std::size_t>(k));
+  } else {
+    FloorStack stack(n);
+    for (int k = 0; k < count; ++k) stack.edit(static_cast<std::size_t>(k));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace dvn::bench
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--edits") == 0) {
+    return dvn::bench::editsAlone(argv[2], std::stoi(argv[3]), std::stoi(argv[4]));
+  }
   if (argc == 3 && std::strcmp(argv[1], "--dump-graph") == 0) {
     return dvn::bench::dumpGraph(std::stoi(argv[2]));
   }

@@ -167,11 +167,25 @@ double msSince(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
+// The timed parts stay out of line, so that a profile can count them alone.
+[[gnu::noinline]] api::DocumentPtr TimedOpen(api::Application& app, const char* path) {
+  return app.Documents()->Open(path);
+}
+
+[[gnu::noinline]] bool FloorParts(const char* path, const std::vector<std::string>& formulas,
+                                  flat::Graph& floor) {
+  pugi::xml_document xml;
+  if (!xml.load_file(path)) return false;
+  ParseFormulas(formulas);
+  floor.computeAll();
+  return true;
+}
+
 // One open in this fresh process, in milliseconds.
 int OpenOnce(const char* path) {
   auto app = model::CreateApplication();
   const auto start = std::chrono::steady_clock::now();
-  auto doc = app->Documents()->Open(path);
+  auto doc = TimedOpen(*app, path);
   std::printf("%.3f\n", msSince(start));
   return 0;
 }
@@ -182,10 +196,7 @@ int FloorOnce(const char* path) {
   const std::vector<std::string> formulas = distinct(formulasOf(data));
   flat::Graph floor(writesOf(data));
   const auto start = std::chrono::steady_clock::now();
-  pugi::xml_document xml;
-  if (!xml.load_file(path)) return 1;
-  ParseFormulas(formulas);
-  floor.computeAll();
+  if (!FloorParts(path, formulas, floor)) return 1;
   std::printf("%.3f\n", msSince(start));
   return 0;
 }
@@ -277,6 +288,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) return dvn::bench::OpenOnce(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--floor-once") == 0) return dvn::bench::FloorOnce(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--write-drawing") == 0) {
+    dvn::io::writeDocument(dvn::bench::drawingData(dvn::bench::kShapes), argv[2]);
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (!dvn::bench::CheckAndWeigh() || !dvn::bench::MeasureCold()) return 1;

@@ -84,5 +84,5 @@ int main(int argc, char** argv) {
       });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.failed() ? 1 : 0;
 }

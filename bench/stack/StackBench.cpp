@@ -129,8 +129,10 @@ void BuildStacks(benchmark::State& state, const api::ApplicationPtr& app, Built&
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
+    for (const Run& run : runs) {
       if (!run.error_occurred) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      m_failed = m_failed || run.error_occurred;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::optional<double> ratio(const std::string& slow, const std::string& fast) const {
@@ -138,9 +140,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (s == m_times.end() || f == m_times.end() || f->second == 0) return std::nullopt;
     return s->second / f->second;
   }
+  bool failed() const { return m_failed; }
 
  private:
   std::map<std::string, double> m_times;
+  bool m_failed = false;
 };
 
 }  // namespace
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
   const bool same =
       summary::Check("stack", "every in-process build reads back the same", local.same) &
       summary::Check("stack", "every build over the bus reads back the same", remote.same) &
+      summary::Check("stack", "every build ran", !reporter.failed()) &
       summary::Check(
           "stack", "the stack over the bus reads back as in-process",
           !local.lines.empty() && difference.empty(),
