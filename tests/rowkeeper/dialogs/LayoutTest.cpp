@@ -1,9 +1,5 @@
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
 #include <functional>
 #include <memory>
 
@@ -19,68 +15,12 @@
 #include "rowkeeper/pages/frmPreview.h"
 #include "rowkeeper/pages/frmSelectMasters.h"
 #include "rowkeeper/pages/frmShowPreview.h"
+#include "tests/frame/LayoutFaults.h"
 
 namespace dvn::rowkeeper::testing {
 namespace {
 
-constexpr int kCaptionMargin = 8;  // pixels a caption needs beside its text in a button
-
-// What is wrong with the visible controls of `parent`'s own level: a control reaching out of
-// its parent, two siblings overlapping, a caption wider or taller than its control.
-void collectFaults(const QWidget& parent, const QString& where, QStringList& faults) {
-  QList<const QWidget*> shown;
-  for (const QObject* object : parent.children()) {
-    const auto* widget = qobject_cast<const QWidget*>(object);
-    if (!widget || widget->isWindow() || !widget->isVisibleTo(&parent)) continue;
-    if (widget->objectName().startsWith("qt_")) continue;  // a composite control's own parts
-    shown << widget;
-  }
-  for (const QWidget* widget : shown) {
-    const QString name = where + "/" + widget->objectName();
-    if (!parent.rect().contains(widget->geometry())) faults << name + " reaches out of its parent";
-    if (const auto* label = qobject_cast<const QLabel*>(widget);
-        label && label->pixmap().isNull() && !label->text().isEmpty()) {
-      const QSize needed = label->wordWrap()
-                               ? QSize(0, label->heightForWidth(label->contentsRect().width()))
-                               : label->sizeHint();
-      if (needed.width() > label->width() || needed.height() > label->height()) {
-        faults << name + " clips its text";
-      }
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        button && !button->text().isEmpty()) {
-      const QFontMetrics metrics(button->font());
-      const QString caption = QString(button->text()).remove('&');
-      if (metrics.horizontalAdvance(caption) + kCaptionMargin > button->width() ||
-          metrics.height() > button->height()) {
-        faults << name + " clips its caption";
-      }
-    }
-    for (const QWidget* other : shown) {
-      if (other > widget && widget->geometry().intersects(other->geometry()) &&
-          widget->parentWidget() == other->parentWidget()) {
-        faults << name + " overlaps " + other->objectName();
-      }
-    }
-    if (!qobject_cast<const QComboBox*>(widget) && !qobject_cast<const QListWidget*>(widget)) {
-      collectFaults(*widget, name, faults);
-    }
-  }
-}
-
-QStringList layoutFaults(QWidget& window) {
-  QStringList faults;
-  if (auto* tabs = window.findChild<QTabWidget*>()) {
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-      tabs->setCurrentIndex(tab);
-      collectFaults(window, window.objectName() + "[" + tabs->tabText(tab) + "]", faults);
-    }
-    tabs->setCurrentIndex(0);
-  } else {
-    collectFaults(window, window.objectName(), faults);
-  }
-  return faults;
-}
+using dvn::testing::LayoutFaults;
 
 class LayoutTest : public DialogTest {
  protected:
@@ -138,7 +78,7 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
     const auto window = make(state);
     showActive(*window);
     if (window->objectName() == "frmAddProp") choose(*window, "cmbType", name);
-    EXPECT_EQ(layoutFaults(*window).join("\n").toStdString(), "");
+    EXPECT_EQ(LayoutFaults(*window).join("\n").toStdString(), "");
     window->close();
   }
 }
