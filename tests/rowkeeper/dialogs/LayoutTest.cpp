@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DialogTesting.h"
+#include "rowkeeper/Texts.h"
 #include "rowkeeper/dialogs/frmAddList.h"
 #include "rowkeeper/dialogs/frmAddProp.h"
 #include "rowkeeper/dialogs/frmEditProps.h"
@@ -51,6 +52,11 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
     dialog->openForAdd();
     return dialog;
   };
+  const MakeWindow editProperty = [&items](RowkeeperState& s) {
+    auto dialog = std::make_unique<frmAddProp>(s, EditPageLinks{{}, &items, nullptr}, nullptr);
+    dialog->openForEdit(s.AllPropDefs().Position(s.AllPropDefs().Item("Price")));
+    return dialog;
+  };
   const std::pair<const char*, MakeWindow> windows[] = {
       {"frmLocateMasters", page<frmLocateMasters>()},
       {"frmLocateDoc", page<frmLocateDoc>()},
@@ -60,7 +66,12 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
       {"frmPreview", page<frmPreview>()},
       {"frmShowPreview", page<frmShowPreview>()},
       {"frmFinish", page<frmFinish>()},
-      {"frmLoading", [](RowkeeperState&) { return std::make_unique<frmLoading>(); }},
+      {"frmLoading",
+       [](RowkeeperState&) {
+         auto loading = std::make_unique<frmLoading>();
+         loading->setLabel(Text(242) + "\r     Bookshelf");  // a step and its master
+         return loading;
+       }},
       {"frmAddList",
        [&items, &values](RowkeeperState&) {
          return std::make_unique<frmAddList>(&items, &values, nullptr);
@@ -72,12 +83,13 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
       {"Date/Time", addProperty},
       {"Duration", addProperty},
       {"Currency", addProperty},
+      {"editing", editProperty},
   };
   for (const auto& [name, make] : windows) {
     SCOPED_TRACE(name);
     const auto window = make(state);
     showActive(*window);
-    if (window->objectName() == "frmAddProp") choose(*window, "cmbType", name);
+    if (window->windowTitle() == Text(10)) choose(*window, "cmbType", name);
     EXPECT_EQ(LayoutFaults(*window).join("\n").toStdString(), "");
     window->close();
   }
