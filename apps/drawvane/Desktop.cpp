@@ -110,6 +110,7 @@ void Desktop::sync() {
     if (std::find(open.begin(), open.end(), window->key()) == open.end()) window->dismiss();
   }
   std::erase_if(m_windows, [](const QPointer<DocumentWindow>& window) { return !window; });
+  m_stencils.sync(*m_app);
   showEmptyFrame(m_windows.empty());
 }
 

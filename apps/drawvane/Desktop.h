@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "apps/drawvane/StencilWindow.h"
 #include "host/api/Handles.h"
 
 namespace dvn::model {
@@ -70,6 +71,7 @@ class Desktop : public QObject {
   api::ApplicationPtr m_engine;
   std::vector<QPointer<DocumentWindow>> m_windows;
   QPointer<DocumentWindow> m_empty;
+  StencilWindows m_stencils;
   QTimer m_refresh;
   bool m_quitting = false;
 };

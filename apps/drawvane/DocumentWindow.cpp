@@ -11,8 +11,10 @@
 #include <QToolBar>
 
 #include "apps/drawvane/Desktop.h"
+#include "apps/drawvane/MasterDrop.h"
 #include "apps/drawvane/ShapeContextMenu.h"
 #include "apps/drawvane/ShapeSheetWindow.h"
+#include "apps/drawvane/StencilWindow.h"
 #include "apps/drawvane/ToolsMenu.h"
 #include "host/api/Application.h"
 #include "host/api/Document.h"
@@ -34,7 +36,7 @@ QString length(double inches) {
 }
 
 QString fileFilter() {
-  return QObject::tr("Drawings (*.dvg);;All files (*)");
+  return QObject::tr("Drawings (*.dvg);;Stencils (*.dvs);;All files (*)");
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ DocumentWindow::DocumentWindow(Desktop& desktop, api::DocumentPtr document, api:
     setCentralWidget(m_canvas);
     connect(m_canvas, &Canvas::edited, this, [this] { m_desktop.refreshAll(); });
     connect(m_canvas, &Canvas::failed, this, &DocumentWindow::report);
+    new MasterDropTarget(m_desktop, *m_canvas, m_document);
     m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_canvas, &Canvas::customContextMenuRequested, this, [this](QPoint at) {
       OpenShapeMenu(m_desktop, *m_canvas, m_document, at, [this](const QString& m) { report(m); });
@@ -154,6 +157,11 @@ void DocumentWindow::buildViewMenu() {
   view(tr("Zoom &Out"), QKeySequence::keyBindings(QKeySequence::ZoomOut), &Canvas::zoomOut);
   view(tr("&Fit Page"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)}, &Canvas::fitPage);
   view(tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_1)}, &Canvas::actualSize);
+  menu->addSeparator();
+  QAction* stencil = menu->addAction(tr("Document &Stencil"));
+  connect(stencil, &QAction::triggered, this,
+          [this] { (new StencilWindow(m_document, false, this))->show(); });
+  m_needDocument.push_back(stencil);
 }
 
 void DocumentWindow::buildShapeMenu() {

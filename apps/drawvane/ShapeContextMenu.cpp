@@ -1,16 +1,19 @@
 #include "apps/drawvane/ShapeContextMenu.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
 #include "apps/drawvane/Canvas.h"
 #include "apps/drawvane/Desktop.h"
 #include "apps/drawvane/SelectionGeometry.h"
 #include "apps/drawvane/ShapeCommands.h"
+#include "apps/drawvane/ToolsMenu.h"
 
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
 #include "host/api/HostError.h"
 #include "host/api/Shape.h"
+#include "host/api/Window.h"
 #include "host/model/Headless.h"
 
 namespace dvn::host {
@@ -33,6 +36,7 @@ ShapeContextMenu::ShapeContextMenu(api::ApplicationPtr app, api::DocumentPtr doc
       m_changed(std::move(changed)) {
   setObjectName(QStringLiteral("shapeMenu"));
   addActionRows();
+  addReconfigure();
   if (!actions().isEmpty()) addSeparator();
   connect(addAction(tr("&Properties...")), &QAction::triggered, this, [this] {
     try {
@@ -56,6 +60,22 @@ void ShapeContextMenu::addActionRows() {
         QString::fromStdString(m_shape->CellsSRC(api::section::Actions, row, kActionPrompt)
                                    ->ResultStr(api::units::Default)));
     connect(action, &QAction::triggered, this, [this, row] { choose(row); });
+  }
+}
+
+void ShapeContextMenu::addReconfigure() {
+  const QStringList arguments = ReconfigureArguments(*m_app, m_document, m_shape);
+  if (arguments.isEmpty()) return;
+  for (const AddOn& addOn : InstalledAddOns(QCoreApplication::applicationDirPath())) {
+    if (addOn.title != QLatin1String("Stackwell")) continue;
+    connect(addAction(tr("&Reconfigure...")), &QAction::triggered, this, [this, addOn, arguments] {
+      try {
+        model::WindowOf(*m_document)->Activate();
+      } catch (const api::HostError& error) {
+        m_report(QString::fromStdString(error.what()));
+      }
+      if (!StartAddOn(addOn, arguments)) m_report(tr("%1 could not be started.").arg(addOn.title));
+    });
   }
 }
 

@@ -8,7 +8,8 @@
 namespace dvn::host {
 
 // A shape's right-click menu: the entries of its action rows (section 240), each running its
-// action as the user choosing it, then "Properties...". `changed` runs after either.
+// action as the user choosing it, "Reconfigure..." for a built stack, then "Properties...".
+// `changed` runs after either.
 class ShapeContextMenu : public QMenu {
   Q_OBJECT
 
@@ -23,6 +24,8 @@ class ShapeContextMenu : public QMenu {
 
  private:
   void addActionRows();
+  // "Reconfigure..." of a stack Stackwell built, when Stackwell is installed beside the host.
+  void addReconfigure();
   void choose(int row);
 
   api::ApplicationPtr m_app;

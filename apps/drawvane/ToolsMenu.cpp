@@ -5,6 +5,8 @@
 #include <QProcess>
 
 #include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Constants.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
@@ -66,6 +68,19 @@ QStringList LaunchArguments(api::Application& app, const api::DocumentPtr& docum
   return arguments;
 }
 
+QStringList ReconfigureArguments(api::Application& app, const api::DocumentPtr& document,
+                                 const api::ShapePtr& shape) {
+  if (!shape || !shape->IsGroup() || !shape->CellExists("Scratch.D1", 0)) return {};
+  if (shape->Cells("Scratch.D1")->ResultStr(api::units::Default) != "Stack") return {};
+  QStringList arguments = LaunchArguments(app, document, shape);
+  if (arguments.size() < 4) return {};
+  return arguments << QStringLiteral("/Plotsmith=Stack");
+}
+
+bool StartAddOn(const AddOn& addOn, const QStringList& arguments) {
+  return QProcess::startDetached(addOn.program, arguments);
+}
+
 ToolsMenu::ToolsMenu(api::ApplicationPtr app, QString folder, std::function<Target()> target,
                      std::function<void(const QString&)> report, QWidget* parent)
     : QMenu(tr("&Tools"), parent),
@@ -92,8 +107,7 @@ void ToolsMenu::start(const AddOn& addOn) {
   try {
     const Target target = m_target();
     const QStringList arguments = LaunchArguments(*m_app, target.document, target.shape);
-    if (!QProcess::startDetached(addOn.program, arguments))
-      m_report(tr("%1 could not be started.").arg(addOn.title));
+    if (!StartAddOn(addOn, arguments)) m_report(tr("%1 could not be started.").arg(addOn.title));
   } catch (const api::HostError& error) {
     m_report(QString::fromStdString(error.what()));
   }

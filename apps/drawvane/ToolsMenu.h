@@ -25,6 +25,14 @@ std::vector<AddOn> InstalledAddOns(const QString& folder);
 QStringList LaunchArguments(api::Application& app, const api::DocumentPtr& document,
                             const api::ShapePtr& shape);
 
+// The launch switches that ask Stackwell to reconfigure a stack it built (a group whose
+// Scratch.D1 is "Stack"); empty for any other shape. Throws HostError.
+QStringList ReconfigureArguments(api::Application& app, const api::DocumentPtr& document,
+                                 const api::ShapePtr& shape);
+
+// Starts an add-on; false when it could not be started.
+bool StartAddOn(const AddOn& addOn, const QStringList& arguments);
+
 // The Tools menu: one entry per installed add-on, started with the launch switches of the
 // document and its first selected shape, which `target` gives (either may be null).
 class ToolsMenu : public QMenu {

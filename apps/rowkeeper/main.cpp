@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
       "rowkeeper",
       "Adds, edits and removes the custom properties of the master shapes of a Drawvane stencil "
       "or drawing.",
-      ""};
+      "  --export STENCIL FILE.csv           write the definitions of every master as a table\n"
+      "  --import STENCIL FILE.csv           make the masters hold what the table says, and save\n"
+      "  --import STENCIL FILE.csv --dry-run list the changes and the checks, apply nothing\n"};
   if (const std::optional<int> answered = dvn::frame::AnswerHelpOrVersion(argc, argv, usage))
     return *answered;
   QStringList raw;

@@ -56,6 +56,12 @@ void PasteShapes(api::Application& application, api::Window& window);
 bool CanPaste(api::Application& application);
 void Ungroup(api::Application& application, api::Window& window, api::Shape& group);
 
+// Puts copies of the master's shapes on top of a page of `document`, as the user dropping the
+// master there: the first copy's pin at (x, y) inches, the others where they lie relative to
+// it; the copies become the selection of the page's window. Throws HostError.
+std::vector<api::ShapePtr> DropMaster(api::Master& master, api::Document& document, api::Page& page,
+                                      double x, double y);
+
 // Adds a master holding one 1 x 1 in. rectangle to a document of this engine.
 api::MasterPtr AddMaster(api::Document& document, const std::string& name);
 

@@ -238,6 +238,7 @@ void frmAddProp::openForAdd() {
   }
   m_szValue.clear();
   bDirtyFlag = bDirtyRow = bDirtyValue = false;
+  focusName();
 }
 
 void frmAddProp::openForEdit(int position) {
@@ -248,6 +249,14 @@ void frmAddProp::openForEdit(int position) {
   m_cmbName->setCurrentIndex(position - 1);
   m_nameTyped = false;
   cmbNameClick();
+  focusName();
+}
+
+// The dialog opens on its name, chosen whole so that typing replaces it.
+void frmAddProp::focusName() {
+  m_tabs->setCurrentIndex(0);
+  m_cmbName->setFocus();
+  m_cmbName->lineEdit()->selectAll();
 }
 
 }  // namespace dvn::rowkeeper

@@ -59,6 +59,7 @@ class frmAddProp : public QDialog {
   void connectHandlers();
   void fillCurrencies();
 
+  void focusName();
   void cmbNameClick();
   void cmbNameLeft();
   void showNewProperty();

@@ -19,8 +19,9 @@ frmLoading::frmLoading(QWidget* parent)
   setWindowTitle(Text(235));
   setFont(frame::PageFont());
   setFixedSize(frame::TwipsToPixels(4170), frame::TwipsToPixels(1380));
-  m_label = new QLabel("Starting Drawvane...", this);
+  m_label = new QLabel(this);
   m_label->setObjectName("lblLoading");
+  setLabel("Starting Drawvane...");
   m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_label->setGeometry(frame::TwipsRect(120, 90, 3930, 555));
   m_progress = new QProgressBar(this);
@@ -41,11 +42,12 @@ void frmLoading::close() {
 }
 
 QString frmLoading::label() const {
-  return m_label->text();
+  return m_text;
 }
 
 void frmLoading::setLabel(const QString& text) {
-  m_label->setText(text);
+  m_text = text;
+  m_label->setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
 }
 
 void frmLoading::setRange(int maximum) {

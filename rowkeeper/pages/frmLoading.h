@@ -23,6 +23,7 @@ class frmLoading : public QWidget, public LoadProgress {
   void setValue(int value) override;
 
  private:
+  QString m_text;  // as set; a carriage return shows as a line break
   QLabel* m_label = nullptr;
   QProgressBar* m_progress = nullptr;
 };

@@ -16,6 +16,7 @@ PeerSession::PeerSession(api::ApplicationPtr app, std::unique_ptr<Connection> co
 }
 
 PeerSession::~PeerSession() {
+  m_undoScopes.endAll(m_registry);
   m_registry.deleteEvents();
 }
 
@@ -30,7 +31,9 @@ Message PeerSession::serve(const Message& call) {
     return {};
   }
   Message reply = m_services.table().handle(call);
-  if (!reply.isError()) emit served();
+  if (reply.isError()) return reply;
+  m_undoScopes.follow(call);
+  emit served();
   return reply;
 }
 

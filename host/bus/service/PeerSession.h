@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/api/Handles.h"
+#include "host/bus/service/OpenUndoScopes.h"
 #include "host/bus/service/Registry.h"
 #include "host/bus/service/ServiceTable.h"
 #include "host/bus/wire/Message.h"
@@ -14,7 +15,7 @@ class Connection;
 
 // One wizard's connection to the host: the objects it holds and the services it calls, served
 // on the thread that owns the session. Ends when the peer disconnects; the peer's event
-// registrations end with it.
+// registrations and open undo scopes end with it.
 class PeerSession : public QObject {
   Q_OBJECT
 
@@ -41,6 +42,7 @@ class PeerSession : public QObject {
   std::unique_ptr<Connection> m_connection;
   Registry m_registry;
   ServiceTable m_services;
+  OpenUndoScopes m_undoScopes;
   bool m_admitted = false;
 };
 

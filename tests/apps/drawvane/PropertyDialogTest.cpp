@@ -13,6 +13,7 @@
 #include "host/api/Document.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
+#include "tests/apps/drawvane/PropertyAnswers.h"
 #include "tests/apps/drawvane/StackBuilding.h"
 #include "tests/apps/drawvane/WindowFixture.h"
 
@@ -45,21 +46,6 @@ Widget* fieldOf(const PropertyDialog& dialog, const char* row) {
   auto* widget = qobject_cast<Widget*>(dialog.field(row));
   EXPECT_NE(widget, nullptr) << row;
   return widget;
-}
-
-// Runs `fill` on the property dialog once it shows as a modal window, then presses OK.
-void whenDialogShows(const std::function<void(PropertyDialog&)>& fill, bool* done) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, fill, done] {
-    auto* dialog = qobject_cast<PropertyDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    timer->stop();
-    timer->deleteLater();
-    fill(*dialog);
-    dialog->accept();
-    *done = true;
-  });
-  timer->start(10);
 }
 
 class PropertyDialogTest : public WindowTest {
@@ -131,7 +117,7 @@ TEST_F(PropertyDialogTest, ConfigureOnABuiltStackChangesItsSpacing) {
   QAction* configure = menu.entry("Configure...");
   ASSERT_NE(configure, nullptr);
   bool done = false;
-  whenDialogShows(
+  WhenDialogShows(
       [&](PropertyDialog& dialog) {
         auto* field = qobject_cast<QLineEdit*>(dialog.field("Spacing"));
         ASSERT_NE(field, nullptr);

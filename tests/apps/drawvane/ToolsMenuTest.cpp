@@ -41,12 +41,11 @@ TEST_F(ToolsMenuTest, TheWizardFindsTheSelectedStackByANameWithABlank) {
   const api::ShapePtr source = page->DrawRectangle(3.5, 4.75, 4.5, 5.25);
   const api::ShapePtr stack = BuildVariableStack(app, source, 3);
   stack->SetName("Price list");
-  const QStringList arguments = LaunchArguments(*app, document, stack);
+  const QStringList arguments = ReconfigureArguments(*app, document, stack);
   EXPECT_TRUE(arguments.contains("/shape=Price list"));
   QStringList line;
   for (const QString& argument : arguments)
     line << (argument.contains(' ') ? '"' + argument + '"' : argument);
-  line << "/Plotsmith=Stack";
   frame::HostApp() = app;
   const stackwell::ReconfigureRequest request = stackwell::CheckReconfigureRequest(line.join(' '));
   frame::HostApp() = nullptr;
@@ -54,6 +53,7 @@ TEST_F(ToolsMenuTest, TheWizardFindsTheSelectedStackByANameWithABlank) {
   ASSERT_NE(request.shape, nullptr);
   EXPECT_EQ(request.shape->Key(), stack->Key());
   EXPECT_EQ(LaunchArguments(*app, document, nullptr).size(), 1);
+  EXPECT_TRUE(ReconfigureArguments(*app, document, page->DrawRectangle(1, 1, 2, 2)).isEmpty());
 }
 
 }  // namespace

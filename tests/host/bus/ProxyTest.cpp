@@ -17,6 +17,7 @@
 #include "host/api/Shapes.h"
 #include "host/api/Styles.h"
 #include "host/api/Window.h"
+#include "host/bus/proxy/BusLocator.h"
 #include "host/model/Engine.h"
 #include "tests/host/bus/TestHost.h"
 
@@ -254,6 +255,28 @@ TEST_F(ProxyTest, AScopedBatchOverTheBusIsUndoneAsOneStep) {
   }
   document->CloseDiscarding();
   EXPECT_EQ(remote->Documents()->Count(), 0);
+}
+
+// A client that goes inside its scope leaves its changes as one step; later changes are steps
+// of their own.
+TEST_F(ProxyTest, AScopeLeftOpenByAClientThatGoesEndsWithIt) {
+  const api::DocumentPtr document = remote->Documents()->Add("");
+  const api::ShapePtr piece = remote->ActivePage()->DrawRectangle(1, 1, 2, 2);
+  const std::string before = document->UndoName();
+  {
+    const api::ApplicationPtr other = BusLocator().Attach();
+    ASSERT_TRUE(other);
+    other->ActiveDocument()->BeginUndoScope();
+    other->ActivePage()->Shapes()->Item(1)->Cells("Width")->SetFormula("3 in");
+  }
+  ASSERT_TRUE(WaitFor([&] { return document->UndoName() != before; }));
+  piece->Cells("Height")->SetFormula("4 in");
+
+  document->Undo();
+  EXPECT_DOUBLE_EQ(piece->Cells("Height")->ResultIU(), 1);
+  EXPECT_DOUBLE_EQ(piece->Cells("Width")->ResultIU(), 3);
+  document->Undo();
+  EXPECT_DOUBLE_EQ(piece->Cells("Width")->ResultIU(), 1);
 }
 
 }  // namespace

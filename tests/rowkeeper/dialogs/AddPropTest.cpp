@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -5,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "DialogTesting.h"
 #include "rowkeeper/Texts.h"
@@ -137,6 +139,29 @@ TEST_F(AddPropTest, ExistingLabelAttachesTheDefinitionUnchanged) {
   EXPECT_EQ(action("Printer", "Material"), kActionKeep);
   EXPECT_EQ(action("Lamp", "Material"), kActionKeep);
   EXPECT_NE(def("Material")->Masters().Item("Lamp"), nullptr);
+}
+
+// Both modes open on the name with its text chosen: typing replaces it, Enter is OK.
+TEST_F(AddPropTest, TypingAtOnceNamesThePropertyAndEnterTakesIt) {
+  const auto typeAndEnter = [](const char* text) {
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  auto added = openAdd({"Lamp"});
+  typeAndEnter("Serial");
+  EXPECT_FALSE(added->isVisible());
+  ASSERT_NE(def("Serial"), nullptr);
+  EXPECT_EQ(def("Serial")->Label, "Serial");
+  EXPECT_EQ(action("Lamp", "Serial"), kActionKeep);
+
+  auto edited = openEdit("Width");
+  typeAndEnter("Breadth");
+  EXPECT_FALSE(edited->isVisible());
+  EXPECT_EQ(def("Width")->Label, "Breadth");
+  EXPECT_TRUE(def("Width")->IsDirty);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 TEST_F(AddPropTest, RestoresARemovedBindingWithoutASecondOne) {

@@ -143,6 +143,12 @@ TEST_F(PageFrameTest, TheLoadingWindowShowsItsStepsAndProgress) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->property("maximum").toInt(), 4);
   EXPECT_EQ(bar->property("value").toInt(), 3);
+  // A master's name goes on a line of its own under the step.
+  loading.setLabel("Loading property definitions...\r     Desk");
+  EXPECT_EQ(loading.label(), "Loading property definitions...\r     Desk");
+  auto* label = loading.findChild<QLabel*>("lblLoading");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Loading property definitions...\n     Desk");
   loading.close();
   EXPECT_FALSE(loading.isVisible());
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs Rowkeeper's table commands against a headless host on a private session bus: an exported
+# table imports as nothing to change, an edited one applies exactly its edits to the saved
+# stencil, and a broken one is refused with its line and column and changes nothing.
+# Usage (under dbus-run-session): run-table.sh ROWKEEPER DRAWVANE DVNCTL SAMPLE.dvs
+set -uo pipefail
+rowkeeper=$1 drawvane=$2 dvnctl=$3 sample=$4
+work=$(mktemp -d)
+export QT_QPA_PLATFORM=offscreen DVN_NO_BROWSER=1 XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+host=
+trap '[ -n "$host" ] && kill "$host" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/checks.sh"
+
+"$drawvane" --headless >"$work/host.log" 2>&1 &
+host=$!
+for _ in $(seq 100); do
+  "$dvnctl" documents >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! "$dvnctl" documents >/dev/null; then
+  echo "the host did not come up: $(tail -3 "$work/host.log")"
+  exit 1
+fi
+
+stencil="$work/shapes.dvs" table="$work/props.csv"
+cp "$sample" "$stencil"
+chmod u+w "$stencil"
+run() { timeout 60 "$rowkeeper" "$@" >"$work/out.log" 2>"$work/err.log"; }
+
+if ! run --export "$stencil" "$table"; then
+  fail export "$(cat "$work/err.log")"
+elif ! run --import "$stencil" "$table" --dry-run || [ "$(cat "$work/out.log")" != "Nothing to change." ]; then
+  fail unchanged "$(cat "$work/out.log" "$work/err.log")"
+else
+  passed=$((passed + 1))
+fi
+
+sed -i 's/^Lamp,Watts,Power,/Lamp,Watts,Wattage,/' "$table"
+if ! run --import "$stencil" "$table" || [ "$(cat "$work/out.log")" != 'change "Wattage" (Watts): Lamp' ]; then
+  fail edited "$(cat "$work/out.log" "$work/err.log")"
+elif ! diff <(all_props "$sample" | sed $'s/^Lamp\tWatts\tPower\t/Lamp\tWatts\tWattage\t/') \
+    <(all_props "$stencil") >"$work/edited.diff"; then
+  fail edited "the saved stencil differs: $(head -5 "$work/edited.diff")"
+elif "$dvnctl" documents | cut -f3 | grep -qxF "$stencil"; then
+  fail edited "the stencil was left open in the host"
+else
+  passed=$((passed + 1))
+fi
+
+cp "$stencil" "$work/before.dvs"
+printf 'Lamp,Watts,"Wattage,Number,0,x,,FALSE,FALSE,60\r\n' >>"$table"
+if run --import "$stencil" "$table"; then
+  fail broken "an unbalanced quote was accepted"
+elif ! grep -q "line 31, column 3: a quote is not closed" "$work/err.log"; then
+  fail broken "$(cat "$work/err.log")"
+elif ! cmp -s "$stencil" "$work/before.dvs"; then
+  fail broken "the stencil changed"
+else
+  passed=$((passed + 1))
+fi
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
