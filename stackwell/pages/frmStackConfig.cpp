@@ -1,4 +1,6 @@
 #include "stackwell/pages/frmStackConfig.h"
+#include "stackwell/preview/PreviewPicture.h"
+#include "stackwell/preview/StackPreview.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +50,8 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
   buildTypeFrame();
   buildAlignmentFrame();
   buildBoxes();
+  m_preview = new PreviewPicture(this, PreviewSource(m_state));
+  m_preview->setGeometry(frame::TwipsRect(120, 120, 1815, 3375));
 
   auto* moreInfo = new QPushButton("&More Info", this);
   moreInfo->setObjectName("cmdMoreInfo");
@@ -70,7 +74,22 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
   m_shapeNum->setText(QString::number(m_state.stackCount));
   m_spacing->setText(m_state.stackSpacing);
   m_scattering->setText(m_state.stackScattering);
+  for (QLineEdit* box : {m_shapeNum, m_spacing, m_scattering})
+    connect(box, &QLineEdit::textChanged, this, [this] { schedulePreview(); });
+  schedulePreview();
+  m_preview->draw();
   wizard().CurrentEvent = event::Next;
+}
+
+void frmStackConfig::schedulePreview() {
+  if (!m_preview || !m_preview->hasSource()) return;
+  PreviewLayout layout;
+  layout.count = ShapeCount(m_shapeNum->text(), decimalSymbol()).value_or(m_state.stackCount);
+  layout.spacing = PreviewLength(m_spacing->text(), decimalSymbol()).value_or(0);
+  layout.scattering = PreviewLength(m_scattering->text(), decimalSymbol()).value_or(0);
+  layout.vertical = m_state.stackAlignment != 0;
+  layout.variable = m_state.stackType == 0;
+  m_preview->schedule(layout);
 }
 
 void frmStackConfig::buildTypeFrame() {
@@ -126,6 +145,7 @@ void frmStackConfig::optStackedTypeClick(int index) {
   m_types[index]->setChecked(true);
   m_description->setText(m_descriptions[index]);
   m_state.stackType = static_cast<std::int16_t>(index);
+  schedulePreview();
 }
 
 void frmStackConfig::optAlignmentClick(int index) {
@@ -133,7 +153,9 @@ void frmStackConfig::optAlignmentClick(int index) {
   m_alignments[index]->setChecked(true);
   m_state.stackAlignment = static_cast<std::int16_t>(index);
   m_pictures[1 - index]->hide();
-  m_pictures[index]->show();
+  // The preview takes the alignment picture's place.
+  m_pictures[index]->setVisible(!m_preview || !m_preview->hasSource());
+  schedulePreview();
 }
 
 void frmStackConfig::storeSpacing() {

@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace dvn::stackwell {
 
+class PreviewPicture;
+
 // The stack options page: kind of stack, alignment, number of shapes, spacing and offset.
 class frmStackConfig : public frame::WizardPage {
   Q_OBJECT
@@ -28,6 +30,8 @@ class frmStackConfig : public frame::WizardPage {
   void storeScattering();
   void cmdNextClick();
   void cmdBackClick();
+  // Redraws the preview for the page's choices, a moment after the last change.
+  void schedulePreview();
   // Shows the message and puts the focus into the box to correct.
   void refuse(const QString& message, QLineEdit* box);
 
@@ -40,6 +44,7 @@ class frmStackConfig : public frame::WizardPage {
   QLineEdit* m_shapeNum = nullptr;
   QLineEdit* m_spacing = nullptr;
   QLineEdit* m_scattering = nullptr;
+  PreviewPicture* m_preview = nullptr;
 };
 
 }  // namespace dvn::stackwell
