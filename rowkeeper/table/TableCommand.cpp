@@ -82,17 +82,17 @@ bool Load(RowkeeperState& state, const Command& command, LoadProgress& progress)
   return LoadMasterNames(state, progress) && LoadPropertyDefs(state, progress);
 }
 
-// Whether the host has the file open already (then it stays open afterwards).
-bool IsOpen(const QString& path) {
+// The host's document of the file when it has it open already (then it stays open afterwards).
+api::DocumentPtr OpenDocument(const QString& path) {
   frame::EnsureHost();
   const api::ApplicationPtr app = frame::HostApp();
   const api::DocumentsPtr documents = app ? Try([&] { return app->Documents(); }) : nullptr;
   const int count = documents ? Try([&] { return documents->Count(); }) : 0;
   for (int i = 1; i <= count; ++i) {
     const api::DocumentPtr doc = Try([&] { return documents->Item(i); });
-    if (doc && FromUtf8(Try([&] { return doc->FullName(); })) == path) return true;
+    if (doc && FromUtf8(Try([&] { return doc->FullName(); })) == path) return doc;
   }
-  return false;
+  return nullptr;
 }
 
 void CloseWorkDocument(const RowkeeperState& state) {
@@ -158,7 +158,14 @@ int RunTableCommand(const QStringList& arguments, QTextStream& out, QTextStream&
   const MessagesToStream messages(err);
   RowkeeperState state;
   QuietProgress progress;
-  const bool wasOpen = IsOpen(command->document);
+  const api::DocumentPtr open = OpenDocument(command->document);
+  const bool wasOpen = open != nullptr;
+  // Saving after the import would save the user's other changes too.
+  if (open && !command->exporting && !command->dryRun && !Try([&] { return open->Saved(); })) {
+    err << "rowkeeper: " << command->document
+        << " is open with changes that are not saved; save or close it first\n";
+    return kFailed;
+  }
   if (!Load(state, *command, progress)) return kFailed;
   const int code = command->exporting ? Export(state, *command, out, err)
                                       : Import(state, *command, progress, out, err);

@@ -4,7 +4,11 @@
 #include <QTextStream>
 
 #include "host/api/Application.h"
+#include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/Masters.h"
+#include "host/api/Shape.h"
+#include "host/api/Shapes.h"
 #include "rowkeeper/table/TableCommand.h"
 #include "tests/rowkeeper/model/RowkeeperFixture.h"
 
@@ -71,6 +75,26 @@ TEST_F(TableCommandTest, AnImportAppliesAndSavesItsEditsAndARefusedOneTouchesNot
   EXPECT_EQ(app->Documents()->Count(), 0) << "the stencil it opened is closed after saving";
   ASSERT_EQ(run({"--export", stencil, table}), 0);
   EXPECT_EQ(read(table), edited) << "the saved stencil holds the edit and nothing else";
+}
+
+TEST_F(TableCommandTest, AnImportDoesNotSaveADocumentOpenWithOtherUnsavedChanges) {
+  const QString stencil = sampleCopy();
+  const QString table = folder.filePath("props.csv");
+  ASSERT_EQ(run({"--export", stencil, table}), 0);
+  QByteArray edited = read(table);
+  write(table, edited.replace("Lamp,Watts,Power,", "Lamp,Watts,Wattage,"));
+  const QByteArray original = read(stencil);
+  const api::DocumentPtr open = app->Documents()->Open(stencil.toStdString());
+  const api::MasterPtr copy = open->Masters()->ItemByName("Desk")->Open();
+  copy->Shapes()->Item(1)->SetText("changed in the host");
+  copy->Close();
+  ASSERT_FALSE(open->Saved());
+
+  EXPECT_EQ(run({"--import", stencil, table}), 1);
+  EXPECT_TRUE(err.contains("is open with changes that are not saved")) << err.toStdString();
+  EXPECT_EQ(read(stencil), original);
+  EXPECT_FALSE(open->Saved()) << "the user's changes are still there, unsaved";
+  EXPECT_EQ(run({"--import", stencil, table, "--dry-run"}), 0) << "a dry run only reads";
 }
 
 TEST_F(TableCommandTest, ACommandLineItCannotUseShowsTheUsage) {
