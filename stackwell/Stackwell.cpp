@@ -43,6 +43,7 @@ void setStartValues(StackwellState& state) {
   state.ExtendShapeType = start.ExtendShapeType;
   state.Offset1Text = start.Offset1Text;
   state.Offset2Text = start.Offset2Text;
+  state.ExtendMiddle = start.ExtendMiddle;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct StackwellState {
   std::int16_t ExtendShapeType = 0;  // 0 two pieces, 1 three pieces
   QString Offset1Text = "0 in.";
   QString Offset2Text = "0 in.";
+  std::int16_t ExtendMiddle = 0;  // a three-piece middle: 0 stretched, 1 tiled, 2 tiles spaced
 
   std::int16_t CancelRequested = 0;  // true is -1
 

@@ -8,6 +8,7 @@
 #include "stackwell/build/FormulaWrites.h"
 #include "stackwell/build/NumberText.h"
 #include "stackwell/build/RowRoutines.h"
+#include "stackwell/build/TiledMiddle.h"
 
 // Two static ends and a stretchable middle piece between them: horizontal with the first end on
 // the right, vertical with it on top. The group's A1 and X1 belong to the second end, B1 and Y1
@@ -58,6 +59,14 @@ void WriteMiddleGeometry(ExtendBuild& b, bool vertical, const QString& F, const 
                "GUARD(-(Scratch.B" + m + "+Scratch.X" + m + "))");
 }
 
+// The middle's place and size: one stretched piece, or tiles.
+void WriteMiddle(ExtendBuild& b, MiddleTiles tiles, const QString& E2) {
+  if (b.state.ExtendMiddle != 1 && b.state.ExtendMiddle != 2)
+    return WriteMiddleGeometry(b, tiles.vertical, tiles.F, E2, tiles.m);
+  tiles.spaced = b.state.ExtendMiddle == 2;
+  WriteTiledMiddle(b, tiles);
+}
+
 void ThreePieceHorizontal(ExtendBuild& b) {
   const api::ShapePtr& left = b.secondEnd;
   const api::ShapePtr& right = b.firstEnd;
@@ -66,6 +75,7 @@ void ThreePieceHorizontal(ExtendBuild& b) {
   b.yield();
   const float w2 = SizeOf(left, "Width"), h2 = SizeOf(left, "Height");
   const float w1 = SizeOf(right, "Width"), h1 = SizeOf(right, "Height");
+  const float middleLength = SizeOf(b.stretchable, "Width");
   b.checkpoint();
   b.window->DeselectAll();
   b.window->Select(left, api::kSelectAdd);
@@ -108,7 +118,8 @@ void ThreePieceHorizontal(ExtendBuild& b) {
   WriteFormula(b.stretchable, "Scratch.B" + m, E2 + "!Width");
   WriteFormula(b.stretchable, "Scratch.C" + m, E1 + "!Width");
   WriteFormula(b.stretchable, "Scratch.D" + m, G + "!Width");
-  WriteMiddleGeometry(b, false, F, E2, m);
+  WriteMiddle(b, {.vertical = false, .G = G, .F = F, .m = m, .length = middleLength, .cross = g},
+              E2);
 }
 
 void ThreePieceVertical(ExtendBuild& b) {
@@ -119,6 +130,7 @@ void ThreePieceVertical(ExtendBuild& b) {
   b.yield();
   const float w2 = SizeOf(bottom, "Width"), h2 = SizeOf(bottom, "Height");
   const float w1 = SizeOf(top, "Width"), h1 = SizeOf(top, "Height");
+  const float middleLength = SizeOf(b.stretchable, "Height");
   b.window->DeselectAll();
   b.window->Select(bottom, api::kSelectAdd);
   b.stretchable->SendToBack();
@@ -161,7 +173,8 @@ void ThreePieceVertical(ExtendBuild& b) {
   WriteFormula(b.stretchable, "Scratch.C" + m, E1 + "!Height");
   b.checkpoint();
   WriteFormula(b.stretchable, "Scratch.D" + m, G + "!Height");
-  WriteMiddleGeometry(b, true, F, E2, m);
+  WriteMiddle(b, {.vertical = true, .G = G, .F = F, .m = m, .length = middleLength, .cross = g},
+              E2);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ frmExtendConfig::frmExtendConfig(StackwellState& state, QWidget* parent)
   buildTypeFrame();
   buildAlignmentFrame();
   buildSpacingFrame();
+  buildMiddleFrame();
 
   const auto buttons = addStandardButtons();
   buttons.cmdFinish->setEnabled(false);
@@ -112,6 +113,23 @@ void frmExtendConfig::buildSpacingFrame() {
   new BoxFocus(m_offset2, [this] { storeOffset2(); });
 }
 
+// How a three-piece shape's middle fills the room between the ends: stretched, or whole copies
+// at its own length, packed from the start or spread evenly.
+void frmExtendConfig::buildMiddleFrame() {
+  auto* box = new QGroupBox("Middle piece", this);
+  box->setObjectName("fraMiddle");
+  box->setGeometry(frame::TwipsRect(2160, 2700, 4260, 660));
+  const char* captions[] = {"Str&etch", "T&ile", "S&pace"};
+  for (int i = 0; i < 3; ++i) {
+    m_middles[i] =
+        addOption(box, "optMiddle", i, captions[i], QRect(120 + i * 1380, 270, 1260, 300));
+    connect(m_middles[i], &QRadioButton::clicked, this,
+            [this, i] { m_state.ExtendMiddle = static_cast<std::int16_t>(i); });
+  }
+  const int chosen = m_state.ExtendMiddle;
+  m_middles[chosen >= 0 && chosen < 3 ? chosen : 0]->setChecked(true);
+}
+
 void frmExtendConfig::optAlignmentClick(int index) {
   if (index != 0 && index != 1) return;
   for (auto* picture : m_pictures) picture->hide();
@@ -137,6 +155,7 @@ void frmExtendConfig::showCombination() {
   m_description->setText(three ? m_three : vertical ? m_twoVertical : m_twoHorizontal);
   m_offset1->setEnabled(UsesFirstSpacing(m_state));
   m_offset2->setEnabled(UsesSecondSpacing(m_state));
+  for (auto* middle : m_middles) middle->setEnabled(three);
 }
 
 void frmExtendConfig::storeOffset1() {

@@ -21,6 +21,7 @@ class frmExtendConfig : public frame::WizardPage {
   void buildTypeFrame();
   void buildAlignmentFrame();
   void buildSpacingFrame();
+  void buildMiddleFrame();
   void optAlignmentClick(int index);
   void optShapeTypeClick(int index);
   // Picture, description and box states for the current pieces and direction.
@@ -33,7 +34,8 @@ class frmExtendConfig : public frame::WizardPage {
   QString m_twoVertical, m_twoHorizontal, m_three;
   std::array<QRadioButton*, 2> m_types{};
   std::array<QRadioButton*, 2> m_alignments{};
-  std::array<QLabel*, 4> m_pictures{};  // horizontal 2, horizontal 3, vertical 2, vertical 3
+  std::array<QRadioButton*, 3> m_middles{};  // stretch, tile, space
+  std::array<QLabel*, 4> m_pictures{};       // horizontal 2, horizontal 3, vertical 2, vertical 3
   QLabel* m_description = nullptr;
   QLabel* m_offset1Label = nullptr;
   QLabel* m_offset2Label = nullptr;

@@ -135,5 +135,27 @@ TEST_F(ExtendConfigTest, LeavingABoxStoresItsTextAndTheChoicesSurviveAVisit) {
   EXPECT_EQ(state.wizard.CurrentEvent, 1);
 }
 
+// Stretch, tile or space: a choice for a middle piece, kept across visits.
+TEST_F(ExtendConfigTest, OnlyThreePieceShapesChooseHowTheMiddleFills) {
+  {
+    frmExtendConfig page(state);
+    showActive(page);
+    EXPECT_TRUE(child<QRadioButton>(page, "optMiddle(0)")->isChecked());
+    for (const int pieces : {0, 1}) {
+      click(page, frame::IndexedName("optShapeType", pieces));
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(child<QRadioButton>(page, frame::IndexedName("optMiddle", i))->isEnabled(),
+                  pieces == 1);
+    }
+    click(page, "optMiddle(2)");
+    EXPECT_EQ(state.ExtendMiddle, 2);
+    click(page, "cmdBack");
+  }
+  frmExtendConfig again(state);
+  showActive(again);
+  EXPECT_TRUE(child<QRadioButton>(again, "optMiddle(2)")->isChecked());
+  click(again, "cmdCancel");
+}
+
 }  // namespace
 }  // namespace dvn::stackwell::testing
