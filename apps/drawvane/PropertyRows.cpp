@@ -58,7 +58,9 @@ QString shownValue(api::Application& app, const api::CellPtr& value, const Prope
     default:
       break;
   }
-  const int units = row.type == PropertyType::Date ? api::units::Date : api::units::Default;
+  const int units = row.type == PropertyType::Date       ? api::units::Date
+                    : row.type == PropertyType::Currency ? api::units::Currency
+                                                         : api::units::Default;
   const std::string format = row.format.toStdString();
   for (const std::string& given : {value->Formula(), result}) {
     try {

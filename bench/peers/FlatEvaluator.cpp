@@ -185,9 +185,7 @@ Graph::Graph(const std::vector<StackWrite>& writes) {
     compiler.emit(*trees[c]);
     m_code[c].end = static_cast<std::uint32_t>(m_ops.size());
   }
-  std::vector<int> all(cells);
-  for (std::size_t c = 0; c < cells; ++c) all[c] = static_cast<int>(c);
-  m_all = orderOf(all);
+  m_all = orderOf(allCells());
   for (int c : m_all) {
     bool exact = plain[static_cast<std::size_t>(c)];
     for (int p : precedents[static_cast<std::size_t>(c)])
@@ -339,18 +337,19 @@ void Graph::makeInput(int cell, double value) {
   m_code[c] = {};
   m_exact[c] = 1;
   m_values[c] = value;
-  std::vector<int> order = orderOf({cell});
-  order.erase(std::find(order.begin(), order.end(), cell));
-  m_orders[cell] = std::move(order);
-  for (auto& [source, kept] : m_orders) {
-    if (source != cell) kept = orderOf({source}), std::erase(kept, source);
+  m_orders[cell] = {};
+  for (auto& [source, order] : m_orders) {  // the edges changed: every input's order again
+    order = orderOf({source});
+    std::erase(order, source);
   }
-  m_all = orderOf([&] {
-    std::vector<int> all(m_values.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-    return all;
-  }());
+  m_all = orderOf(allCells());
   computeAll();
+}
+
+std::vector<int> Graph::allCells() const {
+  std::vector<int> all(m_values.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  return all;
 }
 
 void Graph::set(int cell, double value) {

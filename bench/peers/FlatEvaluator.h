@@ -70,6 +70,7 @@ class Graph {
   int find(std::string_view shape, std::string_view name);
   double run(const Code& code) const;
   std::vector<int> orderOf(const std::vector<int>& seeds) const;
+  std::vector<int> allCells() const;
 
   std::vector<double> m_values;
   std::vector<Code> m_code;

@@ -57,6 +57,9 @@ class PropertyDialogTest : public WindowTest {
     addRow(*shape, {"Gap", "Gap", "2", "0.00 u", "c", "0.5 in."});
     addRow(*shape, {"Done", "Done", "3", "", "d", "FALSE"});
     addRow(*shape, {"Secret", "Secret", "0", "", "e", "\"x\"", "TRUE"});
+    addRow(*shape, {"Cost", "Cost", "7", "U0.00", "f", "CY(5,\"USD\")"});
+    addRow(*shape, {"When", "When", "5", "M/d/yy", "g", "\"3/4/97\""});
+    addRow(*shape, {"Pick", "Pick", "4", "A;B", "h", "\"A\""});
     return shape;
   }
 };
@@ -72,6 +75,9 @@ TEST_F(PropertyDialogTest, OkWritesEveryTypedFieldAsOneStep) {
   auto* gap = fieldOf<QLineEdit>(dialog, "Gap");
   ASSERT_TRUE(gap);
   EXPECT_EQ(gap->text(), "0.50 in.");
+  EXPECT_EQ(fieldOf<QLineEdit>(dialog, "Cost")->text(), "$5.00");
+  auto* pick = fieldOf<QComboBox>(dialog, "Pick");
+  ASSERT_TRUE(pick && pick->isEditable());
   // Sorted by sort key: Colour (a) comes before Owner (b).
   EXPECT_LT(colour->y(), dialog.field("Owner")->y());
 
@@ -79,12 +85,17 @@ TEST_F(PropertyDialogTest, OkWritesEveryTypedFieldAsOneStep) {
   fieldOf<QLineEdit>(dialog, "Owner")->setText("Bo \"B\" Lee");
   gap->setText("0.75 in.");
   fieldOf<QCheckBox>(dialog, "Done")->setChecked(true);
+  fieldOf<QLineEdit>(dialog, "When")->setText("5/6/98");
+  pick->setCurrentText("Other");
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.error().toStdString();
   EXPECT_EQ(shape->Cells("Prop.Colour")->ResultStr(api::units::Default), "Blue");
   EXPECT_EQ(shape->Cells("Prop.Owner")->ResultStr(api::units::Default), "Bo \"B\" Lee");
   EXPECT_DOUBLE_EQ(shape->Cells("Prop.Gap")->ResultIU(), 0.75);
   EXPECT_EQ(shape->Cells("Prop.Done")->ResultIU(), 1);
+  EXPECT_EQ(shape->Cells("Prop.When")->Formula(), "\"5/6/98\"");
+  EXPECT_EQ(shape->Cells("Prop.Pick")->ResultStr(api::units::Default), "Other");
+  EXPECT_EQ(shape->Cells("Prop.Cost")->Formula(), "CY(5,\"USD\")") << "an untouched field is kept";
   EXPECT_EQ(document->UndoName(), "Properties");
   document->Undo();
   EXPECT_EQ(shape->Cells("Prop.Colour")->ResultStr(api::units::Default), "Green");
