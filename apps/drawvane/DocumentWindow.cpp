@@ -224,6 +224,7 @@ void DocumentWindow::refresh() {
       setWindowTitle(tr("%1[*] - Drawvane").arg(QString::fromStdString(m_document->Name())));
       setWindowModified(!m_document->Saved());
       m_canvas->refresh();
+      for (ShapeSheetWindow* sheet : findChildren<ShapeSheetWindow*>()) sheet->refreshValues();
     }
     updateActions();
   } catch (const api::HostError& error) {

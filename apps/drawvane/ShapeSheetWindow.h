@@ -21,6 +21,8 @@ class ShapeSheetWindow : public QWidget {
 
   // Reads every cell again.
   void reload();
+  // Formulas, values and marks again, the rows kept (a formula write changes no row).
+  void refreshValues();
   QTableWidget* table() const { return m_table; }
   // The table row of a cell by its name; -1 when the sheet shows none.
   int rowOf(const QString& cellName) const;
@@ -34,8 +36,6 @@ class ShapeSheetWindow : public QWidget {
   void addSection(const QString& title, int section, int rows, int cells);
   void addCell(const QString& title, const api::CellPtr& cell);
   void write(QTableWidgetItem* item);
-  // Formulas, values and marks again, the rows kept (a formula write changes no row).
-  void refreshValues();
 
   api::DocumentPtr m_document;
   api::ShapePtr m_shape;

@@ -27,6 +27,7 @@ struct Record {
 struct Group {
   CPropertyDef* def = nullptr;  // null for a definition to make
   std::vector<const Record*> records;
+  QHash<const CMaster*, int> lineOf;  // the line of each master's record
   const TableFields& fields() const { return records.front()->fields; }
 };
 
@@ -138,17 +139,14 @@ class TableImport {
     auto found = m_groupIndex.constFind(key);
     if (found == m_groupIndex.cend()) {
       m_groupIndex.insert(key, m_groups.size());
-      m_groups.push_back({m_defs.value(key), {&record}});
+      m_groups.push_back({m_defs.value(key), {&record}, {{record.master, record.line}}});
       return std::nullopt;
     }
     Group& group = m_groups[*found];
     const Record& first = *group.records.front();
-    for (const Record* other : group.records) {
-      if (other->master == record.master) {
-        return refuse(
-            record.line, kColMaster,
-            QStringLiteral("the master lists this property twice (line %1)").arg(other->line));
-      }
+    if (const int line = group.lineOf.value(record.master); line > 0) {
+      return refuse(record.line, kColMaster,
+                    QStringLiteral("the master lists this property twice (line %1)").arg(line));
     }
     if (const int field = FirstDifference(record.fields, first.fields); field >= 0) {
       return TableRefusal{
@@ -156,6 +154,7 @@ class TableImport {
           QStringLiteral("differs from line %1, which gives the same property").arg(first.line)};
     }
     group.records.push_back(&record);
+    group.lineOf.insert(record.master, record.line);
     return std::nullopt;
   }
 

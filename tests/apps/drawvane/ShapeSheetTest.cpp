@@ -17,7 +17,7 @@ TEST_F(ShapeSheetTest, EditsFormulasAndKeepsTheOldOneWhenRefused) {
   const api::ShapePtr shape = page->DrawRectangle(2, 2, 4, 3);
   shape->Cells("Height")->SetFormula("GUARD(1 in.)");
   shape->AddNamedRow(api::section::User, "Note", 0);
-  ShapeSheetWindow sheet(document, shape);
+  auto& sheet = *new ShapeSheetWindow(document, shape, window());
   QTableWidget* table = sheet.table();
   const auto formulaOf = [&](const char* cell) {
     const int row = sheet.rowOf(cell);
@@ -51,6 +51,11 @@ TEST_F(ShapeSheetTest, EditsFormulasAndKeepsTheOldOneWhenRefused) {
       EXPECT_FALSE(sheet.error().isEmpty());
     }
   }
+  // A change made elsewhere shows once the window reads the document again.
+  shape->Cells("Width")->SetFormula("4 in.");
+  refresh();
+  EXPECT_EQ(formulaOf("Width")->text(), "4 in.");
+  sheet.close();
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ TEST_F(RowkeeperTest, ATableWithACellThatCannotBeUsedIsRefusedAndChangesNothing)
        static_cast<int>(table.count('\n')) + 1, 6},
       {"a label another property has", table + "Chair,Extra,Power,String,,,,FALSE,FALSE,\r\n",
        static_cast<int>(table.count('\n')) + 1, 3},
+      {"a master with one property twice",
+       table + "Lamp,Watts,Power,Number,0,Power of the bulb in watts.,,FALSE,FALSE,60\r\n",
+       static_cast<int>(table.count('\n')) + 1, 1},
       {"columns missing", table + "Chair,Extra\r\n", static_cast<int>(table.count('\n')) + 1, 3},
       {"no header", table.mid(kHeader.size()), 1, 1},
   };
