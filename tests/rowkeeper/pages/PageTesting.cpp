@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "frame/InputEvents.h"
 #include "frame/MessageBox.h"
@@ -114,33 +113,6 @@ QString PageTest::sampleCopy(bool open, const QString& sample) {
 
 QString PageTest::settingsFolder() const {
   return folder->filePath("config");
-}
-
-PageDriver::PageDriver() : m_timer(new QTimer) {
-  QObject::connect(m_timer, &QTimer::timeout, [this] { poll(); });
-  m_timer->start(5);
-}
-
-PageDriver::~PageDriver() {
-  delete m_timer;
-}
-
-void PageDriver::expect(const QString& pageName, Action action) {
-  m_steps.push_back({pageName, std::move(action)});
-}
-
-void PageDriver::poll() {
-  QWidget* page = QApplication::activeModalWidget();
-  if (!page || !page->isVisible() || page->property("driven").toBool()) return;
-  page->setProperty("driven", true);
-  if (m_steps.empty() || m_steps.front().page != page->objectName()) {
-    m_unexpected << page->objectName();
-    page->close();
-    return;
-  }
-  const Action action = std::move(m_steps.front().action);
-  m_steps.pop_front();
-  action(*page);
 }
 
 }  // namespace dvn::rowkeeper::testing

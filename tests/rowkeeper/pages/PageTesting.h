@@ -13,8 +13,7 @@
 
 #include "host/api/Handles.h"
 #include "rowkeeper/RowkeeperState.h"
-
-class QTimer;
+#include "tests/frame/PageDriver.h"
 
 namespace dvn::rowkeeper::testing {
 
@@ -68,26 +67,6 @@ class PageTest : public ::testing::Test {
   int m_windowsBefore = 0;
 };
 
-// Plays actions into the modal pages of a wizard run as they open, in order. A page that
-// opens out of turn is closed by its close box and noted.
-class PageDriver {
- public:
-  using Action = std::function<void(QWidget& page)>;
-  PageDriver();
-  ~PageDriver();
-  void expect(const QString& pageName, Action action);
-  const QStringList& unexpected() const { return m_unexpected; }
-  bool done() const { return m_steps.empty(); }
-
- private:
-  void poll();
-  struct Step {
-    QString page;
-    Action action;
-  };
-  std::deque<Step> m_steps;
-  QStringList m_unexpected;
-  QTimer* m_timer;
-};
+using frame::testing::PageDriver;
 
 }  // namespace dvn::rowkeeper::testing
