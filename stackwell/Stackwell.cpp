@@ -22,6 +22,7 @@
 #include "stackwell/pages/frmSelectType.h"
 #include "stackwell/pages/frmStackConfig.h"
 #include "stackwell/pages/frmWelcome.h"
+#include "stackwell/reconfigure/BuiltExtendable.h"
 #include "stackwell/reconfigure/BuiltStack.h"
 
 namespace dvn::stackwell {
@@ -99,17 +100,22 @@ void Stackwell::ProcessState(std::int16_t state) {
       return showPage<frmStackConfig>();
     case 5:
       return showPage<frmExtendConfig>();
+    // A reconfigured shape keeps its pieces: no selection.
     case 6:
-      // A reconfigured stack keeps its shapes: no selection.
       if (m_state.reconfiguring()) return;
       return showPage<frmSelectShape1>();
     case 7:
+      if (m_state.reconfiguring()) return;
       return showPage<frmSelectShape2>();
     case 8:
+      if (m_state.reconfiguring()) return;
       return showPage<frmSelectShape3>();
     case 9: {
       Builders builders = m_builders;
-      if (m_state.reconfiguring()) builders.stack = m_builders.reconfigureStack;
+      if (m_state.reconfiguring()) {
+        builders.stack = m_builders.reconfigureStack;
+        builders.extendable = m_builders.reconfigureExtendable;
+      }
       frmWorking page(m_state, builders);
       page.exec();
       return;
@@ -168,7 +174,7 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   setStartValues(m_state);
   m_state.ReconfigureShape.reset();
   if (request.shapeMissing) frame::ShowMessage(Text(145), kMessageFlags);
-  if (request.result == 2 && !readStack(request.shape)) {
+  if (request.result != 1 && !readShape(request.shape, request.result == 3)) {
     frame::ShowMessage(Text(146), kMessageFlags);
     m_state.wizard.CurrentEvent = event::Next;
     return;
@@ -182,10 +188,16 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   m_state.wizard.CurrentEvent = request.result == 2 ? event::FirstBranch : event::SecondBranch;
 }
 
-bool Stackwell::readStack(const api::ShapePtr& shape) {
-  const std::optional<BuiltStack> stack = ReadBuiltStack(shape);
-  if (!stack) return false;
-  ReadStackOptions(*stack, m_state);
+bool Stackwell::readShape(const api::ShapePtr& shape, bool extendable) {
+  if (extendable) {
+    const std::optional<BuiltExtendable> built = ReadBuiltExtendable(shape);
+    if (!built) return false;
+    ReadExtendOptions(*built, m_state);
+  } else {
+    const std::optional<BuiltStack> stack = ReadBuiltStack(shape);
+    if (!stack) return false;
+    ReadStackOptions(*stack, m_state);
+  }
   m_state.ReconfigureShape = shape;
   return true;
 }

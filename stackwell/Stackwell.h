@@ -45,8 +45,9 @@ class Stackwell : public frame::WizardProgram {
   void cancel();
   void finishWizard();
   void internalError();
-  // Reads the stack to reconfigure into the options; false when it is not one.
-  bool readStack(const api::ShapePtr& shape);
+  // Reads the stack or extendable shape to reconfigure into the options; false when it is not
+  // one.
+  bool readShape(const api::ShapePtr& shape, bool extendable);
   template <class Page>
   void showPage();
 

@@ -26,9 +26,9 @@ struct StackwellState {
 
   std::int16_t CancelRequested = 0;  // true is -1
 
-  // The built stack being reconfigured; null on a normal start.
+  // The built stack or extendable shape being reconfigured; null on a normal start.
   api::ShapePtr ReconfigureShape;
-  bool reconfiguring() const { return ReconfigureShape && ShapeKind == 0; }
+  bool reconfiguring() const { return static_cast<bool>(ReconfigureShape); }
 
   api::SelectionPtr StackSelection;
   api::ShapePtr FirstPiece;

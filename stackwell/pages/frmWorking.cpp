@@ -13,12 +13,13 @@
 #include "stackwell/build/BuildExtendable.h"
 #include "stackwell/build/BuildStack.h"
 #include "stackwell/pages/StackwellPages.h"
+#include "stackwell/reconfigure/ExtendRewrite.h"
 #include "stackwell/reconfigure/StackRewrite.h"
 
 namespace dvn::stackwell {
 
 Builders ProductBuilders() {
-  return {BuildStack, BuildExtendable, ReconfigureStack};
+  return {BuildStack, BuildExtendable, ReconfigureStack, ReconfigureExtendable};
 }
 
 frmWorking::frmWorking(StackwellState& state, Builders builders, QWidget* parent)

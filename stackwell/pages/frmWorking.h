@@ -17,8 +17,9 @@ struct Builders {
   BuildFunction stack;
   BuildFunction extendable;
   BuildFunction reconfigureStack;
+  BuildFunction reconfigureExtendable;
 };
-// BuildStack, BuildExtendable and ReconfigureStack.
+// BuildStack, BuildExtendable, ReconfigureStack and ReconfigureExtendable.
 Builders ProductBuilders();
 
 // The progress page: runs the build when it first shows and closes when the build ends.

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <initializer_list>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,11 +9,7 @@
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
-#include "host/api/Document.h"
-#include "host/api/HostError.h"
-#include "host/api/Pages.h"
 #include "host/api/Shape.h"
-#include "host/api/UndoScope.h"
 #include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/BuildControl.h"
@@ -23,11 +18,10 @@
 #include "stackwell/build/NumberText.h"
 #include "stackwell/build/VariableStack.h"
 #include "stackwell/reconfigure/BuiltStack.h"
+#include "stackwell/reconfigure/OneStep.h"
 
 namespace dvn::stackwell {
 namespace {
-
-constexpr char kStepName[] = "Reconfigure Stack";
 
 // The members' guarded placement cells become plain values, which the writers then replace.
 void Unguard(const api::ShapePtr& shape, std::initializer_list<const char*> extra = {}) {
@@ -40,11 +34,6 @@ void Unguard(const api::ShapePtr& shape, std::initializer_list<const char*> extr
   }
 }
 
-// An option refused: the message names it.
-struct OptionRefused {
-  int text;
-};
-
 class StackRewrite {
  public:
   StackRewrite(StackwellState& state, Progress& progress, BuiltStack stack, bool& changed)
@@ -53,7 +42,6 @@ class StackRewrite {
   void run();
 
  private:
-  double evaluate(const QString& formula, int option);
   void readOptions();
   void sizeGroup();
   void makeCopies();
@@ -67,26 +55,11 @@ class StackRewrite {
   QString m_cross;
 };
 
-// A length option's value in inches, as the host reads it in a temporary rectangle.
-double StackRewrite::evaluate(const QString& formula, int option) {
-  const api::ShapePtr temporary = ConnectedHost().ActivePage()->DrawRectangle(-30, 0, -30.1, 0);
-  m_changed = true;
-  try {
-    const api::CellPtr width = temporary->Cells("Width");
-    width->SetFormula(formula.toStdString());
-    const double value = width->ResultIU();
-    temporary->Delete();
-    return value;
-  } catch (const api::HostError&) {
-    throw OptionRefused{option};
-  }
-}
-
 void StackRewrite::readOptions() {
   m_build.N = std::abs(static_cast<int>(m_state.stackCount));
   if (m_build.N < 1 || m_build.N > 50) throw OptionRefused{125};
-  m_build.s = evaluate(m_state.stackSpacing, 126);
-  m_build.d = evaluate(m_state.stackScattering, 127);
+  m_build.s = EvaluateLength(m_state.stackSpacing, 126, false, m_changed);
+  m_build.d = EvaluateLength(m_state.stackScattering, 127, false, m_changed);
 }
 
 // A fixed-count stack keeps its length when N shapes and spacings still fit in it; otherwise,
@@ -144,30 +117,6 @@ void StackRewrite::run() {
   window->Select(m_stack.group, api::kSelectAdd);
 }
 
-// Runs the rewrite in one undo step; a failed or cancelled rewrite undoes that step. Returns
-// whether it finished.
-bool RunInOneStep(StackwellState& state, Progress& progress, BuiltStack stack) {
-  const api::DocumentPtr document = ConnectedHost().ActiveDocument();
-  std::optional<QString> failure;
-  bool changed = false;
-  {
-    const api::UndoScope step(document, kStepName);
-    try {
-      StackRewrite(state, progress, std::move(stack), changed).run();
-      return true;
-    } catch (const OptionRefused& refused) {
-      failure = Text(124) + Text(refused.text);
-    } catch (const BuildCancelled&) {
-      // The progress page ends the run.
-    } catch (const std::exception&) {
-      failure = Text(113);
-    }
-  }
-  if (changed && document->UndoName() == kStepName) document->Undo();
-  if (failure) frame::ShowMessage(*failure, kMessageFlags, Text(10));
-  return false;
-}
-
 }  // namespace
 
 bool ReconfigureStack(StackwellState& state, Progress& progress) {
@@ -178,7 +127,9 @@ bool ReconfigureStack(StackwellState& state, Progress& progress) {
       frame::ShowMessage(Text(146), kMessageFlags, Text(10));
       return false;
     }
-    return RunInOneStep(state, progress, std::move(*stack));
+    return RunAsOneStep("Reconfigure Stack", [&](bool& changed) {
+      StackRewrite(state, progress, std::move(*stack), changed).run();
+    });
   } catch (...) {
     return false;
   }

@@ -69,5 +69,18 @@ reconfigure() {
 }
 if reconfigure; then passed=$((passed + 1)); else failures=$((failures + 1)); fi
 play extend-build "$scenarios/extend-build.uis" Prop.Left_Spacing 0.05
+
+# The extendable shape's left spacing is reconfigured in place through the launch switches.
+extend=$("$dvnctl" shapes | awk -F'\t' '$3 == "group" && $4 == "-" {print $2}' | tail -1)
+if ! timeout 60 "$stackwell" --ui-script "$scenarios/extend-reconfigure.uis" /drawvane=1 /doc=1 \
+  /page=1 "/shape=$extend" /Plotsmith=Extend-o >"$work/extend-reconfigure.log" 2>&1; then
+  echo "FAIL extend-reconfigure: stackwell failed: $(tail -3 "$work/extend-reconfigure.log")"
+  failures=$((failures + 1))
+elif ! "$check" group Prop.Left_Spacing 0.2 || "$check" group Prop.Left_Spacing 0.05 2>/dev/null; then
+  echo "FAIL extend-reconfigure: $extend's left spacing was not rewritten"
+  failures=$((failures + 1))
+else
+  passed=$((passed + 1))
+fi
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

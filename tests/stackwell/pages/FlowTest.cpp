@@ -26,7 +26,7 @@ struct FakeBuilds {
       seen.push_back(state);
       return failuresLeft-- <= 0;
     };
-    return {build, build, build};
+    return {build, build, build, build};
   }
 };
 
@@ -183,7 +183,8 @@ TEST_F(FlowTest, CancelDuringTheBuildEndsTheWizard) {
   };
   PageDriver driver;
   expectStackable(driver);
-  EXPECT_EQ(run({cancelling, cancelling, cancelling}), (States{1, 2, 3, 4, 6, 9, 12, 13, 14}));
+  EXPECT_EQ(run({cancelling, cancelling, cancelling, cancelling}),
+            (States{1, 2, 3, 4, 6, 9, 12, 13, 14}));
   EXPECT_EQ(final.CancelRequested, -1);
 }
 

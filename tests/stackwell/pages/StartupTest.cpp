@@ -47,7 +47,11 @@ TEST_F(StartupTest, PreparingSetsTheStartValuesAndReportsAMissingShape) {
   };
   const Case cases[] = {
       {"", 0, {}},
-      {"/drawvane=7 /doc=1 /page=1 /shape=Middle /Plotsmith=Extend-o", 1, {}},
+      // A shape that is there but was not built by the wizard: a normal start.
+      {"/drawvane=7 /doc=1 /page=1 /shape=Middle /Plotsmith=Extend-o",
+       0,
+       {"The shape specified in the command-line arguments was not made by this program, or it "
+        "has been changed too much to be reconfigured.  The wizard will start a new shape."}},
       {"/drawvane=7 /doc=1 /page=1 /shape=Gone /Plotsmith=Extend-o",
        0,
        {"The shape specified in the command-line arguments was not found."}},

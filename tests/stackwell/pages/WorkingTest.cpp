@@ -42,7 +42,7 @@ TEST_F(WorkingTest, TheResultOfTheChosenBuildDecidesTheEvent) {
     state.wizard.CurrentEvent = 2;  // as the last selection page leaves it
     int stacks = 0;
     int extendables = 0;
-    run({answering(c.built, &stacks), answering(c.built, &extendables), {}});
+    run({answering(c.built, &stacks), answering(c.built, &extendables), {}, {}});
     EXPECT_EQ(stacks, c.kind == 0 ? 1 : 0);
     EXPECT_EQ(extendables, c.kind == 1 ? 1 : 0);
     EXPECT_EQ(state.wizard.CurrentEvent, c.event);
@@ -76,7 +76,7 @@ TEST_F(WorkingTest, CancelAndTheCloseBoxStopTheBuildAndEndTheWizard) {
       });
       return cancellable(s, progress);
     };
-    frmWorking page(fresh, {build, build, build});
+    frmWorking page(fresh, {build, build, build, build});
     page.exec();
     EXPECT_TRUE(sawBar);
     EXPECT_EQ(fresh.CancelRequested, -1);
@@ -96,7 +96,7 @@ TEST_F(WorkingTest, TheBarFollowsTheBuild) {
     return bar->value() == 38;
   };
   state.wizard.CurrentEvent = 2;
-  run({build, build, build});
+  run({build, build, build, build});
   EXPECT_DOUBLE_EQ(seen, 37.6);
   EXPECT_EQ(maximum, 200);
   EXPECT_EQ(state.wizard.CurrentEvent, 2);

@@ -1,0 +1,55 @@
+#include "stackwell/reconfigure/OneStep.h"
+
+#include <QString>
+#include <optional>
+
+#include "frame/dvnInterface.h"
+#include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Document.h"
+#include "host/api/HostError.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
+#include "host/api/UndoScope.h"
+#include "stackwell/NumberedTexts.h"
+#include "stackwell/build/BuildControl.h"
+
+namespace dvn::stackwell {
+
+bool RunAsOneStep(const std::string& name, const std::function<void(bool& changed)>& rewrite) {
+  const api::DocumentPtr document = ConnectedHost().ActiveDocument();
+  std::optional<QString> failure;
+  bool changed = false;
+  {
+    const api::UndoScope step(document, name);
+    try {
+      rewrite(changed);
+      return true;
+    } catch (const OptionRefused& refused) {
+      failure = refused.alone ? Text(refused.text) : Text(124) + Text(refused.text);
+    } catch (const BuildCancelled&) {
+      // The progress page ends the run.
+    } catch (const std::exception&) {
+      failure = Text(113);
+    }
+  }
+  if (changed && document->UndoName() == name) document->Undo();
+  if (failure) frame::ShowMessage(*failure, kMessageFlags, Text(10));
+  return false;
+}
+
+double EvaluateLength(const QString& formula, int option, bool alone, bool& changed) {
+  const api::ShapePtr temporary = ConnectedHost().ActivePage()->DrawRectangle(-30, 0, -30.1, 0);
+  changed = true;
+  try {
+    const api::CellPtr width = temporary->Cells("Width");
+    width->SetFormula(formula.toStdString());
+    const double value = width->ResultIU();
+    temporary->Delete();
+    return value;
+  } catch (const api::HostError&) {
+    throw OptionRefused{option, alone};
+  }
+}
+
+}  // namespace dvn::stackwell
