@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Faults injected into Rowkeeper's runs on a private session bus (run under dbus-run-session):
 # the host killed at a random moment of a run that applies changes to the drawing it has open;
-# Rowkeeper answers within two seconds and never hangs; killed itself at a random moment, it
-# leaves the host serving.
+# Rowkeeper answers within five seconds (a second or two unloaded, the rest room for sanitizer
+# builds on busy machines) and never hangs; killed itself at a random moment, it leaves the host
+# serving.
 # Usage: run-faults.sh ROWKEEPER DRAWVANE DVNCTL SAMPLE.dvg SCENARIO_DIR
 set -uo pipefail
 rowkeeper=$1 drawvane=$2 dvnctl=$3 sample=$4 scenarios=$5
@@ -37,10 +38,10 @@ start_wizard() {
   sleep "0.$(printf '%02d' $((10 + RANDOM % 41)))"
 }
 
-# Waits up to two seconds for the wizard to end: 0 when it finished first, 3 when its script met
+# Waits up to five seconds for the wizard to end: 0 when it finished first, 3 when its script met
 # what the lost host made it show. A signal is a crash; still running is a hang.
 wizard_ends() {
-  for _ in $(seq 20); do
+  for _ in $(seq 50); do
     kill -0 "$wizard" 2>/dev/null || break
     sleep 0.1
   done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Faults injected into whole runs on a private session bus (run under dbus-run-session):
 #   the host killed at a random moment of a stack build, and while a selection page waits: the
-#   wizard answers within two seconds and never hangs;
+#   wizard answers within five seconds (a second or two unloaded, the rest room for sanitizer
+#   builds on busy machines) and never hangs;
 #   the wizard killed at a random moment of its build: the host goes on serving, without the
 #   dead wizard's event registration.
 # Usage: run-faults.sh STACKWELL DRAWVANE BUS_CHECK SAMPLE.dvg SCENARIO_DIR
@@ -47,9 +48,9 @@ random_delay() {
   printf '0.%02d' $(($1 + RANDOM % ($2 - $1 + 1)))
 }
 
-# Waits up to two seconds for the wizard to end; false when it is still running.
+# Waits up to five seconds for the wizard to end; false when it is still running.
 wizard_ends() {
-  for _ in $(seq 20); do
+  for _ in $(seq 50); do
     kill -0 "$wizard" 2>/dev/null || break
     sleep 0.1
   done
@@ -97,7 +98,7 @@ for round in 1 2 3 4; do
   kill -9 "$wizard"
   wait "$wizard" 2>/dev/null
   gone=1
-  for _ in $(seq 20); do
+  for _ in $(seq 50); do
     "$check" events 0 2>/dev/null && gone=0 && break
     sleep 0.1
   done

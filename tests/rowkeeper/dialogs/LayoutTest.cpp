@@ -84,6 +84,13 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
       {"Duration", addProperty},
       {"Currency", addProperty},
       {"editing", editProperty},
+      {"frmShowPreview with a problem",  // last: it spoils a value
+       [](RowkeeperState& s) {
+         CPropertyDef* width = s.AllPropDefs().Item("Width");
+         width->setValue(PropertyValue::Text("a lot"));
+         width->IsDirty = true;
+         return std::make_unique<frmShowPreview>(s);
+       }},
   };
   for (const auto& [name, make] : windows) {
     SCOPED_TRACE(name);
