@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "frame/MessageBox.h"
@@ -10,6 +11,7 @@
 #include "frame/dvnLocal.h"
 #include "host/api/HostError.h"
 #include "host/api/Masters.h"
+#include "host/api/UndoScope.h"
 #include "rowkeeper/CPTools.h"
 #include "rowkeeper/HostCalls.h"
 #include "rowkeeper/LoadProgress.h"
@@ -92,6 +94,9 @@ bool ApplyChanges(RowkeeperState& state, LoadProgress& progress) {
   progress.show();
   bool done = false;
   try {
+    // One step to undo, which also keeps the host from taking a snapshot per master.
+    std::optional<api::UndoScope> step;
+    if (state.WorkDocument) step.emplace(state.WorkDocument, "Change Properties");
     done = ApplyAll(tools, state.AllPropDefs(), state.WorkMasters, progress);
   } catch (const api::HostError&) {
     done = false;

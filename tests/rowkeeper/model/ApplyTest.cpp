@@ -59,7 +59,8 @@ TEST_F(RowkeeperTest, LoadingGivesOneDefinitionPerRowNameWithTheFieldsOfTheLastM
 TEST_F(RowkeeperTest, AppliedAndSavedMastersHoldExactlyTheIntendedRows) {
   const QString path = sampleCopy();
   ASSERT_TRUE(load(path));
-  Rows expected = RowsOf(state.WorkDocument);
+  const Rows original = RowsOf(state.WorkDocument);
+  Rows expected = original;
 
   CPropertyDef* note = NewProperty(state, "Note", {"Desk", "Chair"});
   note->Label = kQuotedLabel;
@@ -103,6 +104,10 @@ TEST_F(RowkeeperTest, AppliedAndSavedMastersHoldExactlyTheIntendedRows) {
   expected["Bookshelf"].erase("Shelves");
   expected["Bookshelf"]["ShelfCount"] = shelf;
   EXPECT_EQ(savedRows(folder.filePath("applied.dvs")), expected);
+
+  EXPECT_EQ(state.WorkDocument->UndoName(), "Change Properties");
+  state.WorkDocument->Undo();
+  EXPECT_EQ(RowsOf(state.WorkDocument), original) << "the whole apply is one undo step";
 }
 
 TEST_F(RowkeeperTest, AQuoteInALabelSurvivesApplySaveAndReload) {
