@@ -18,6 +18,7 @@
 #include "host/api/Masters.h"
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
+#include "host/api/UndoScope.h"
 #include "rowkeeper/ApplyChanges.h"
 #include "rowkeeper/CPTools.h"
 #include "rowkeeper/LoadProgress.h"
@@ -118,6 +119,7 @@ void WriteDirectly(const api::DocumentPtr& doc) {
   static const std::vector<std::string> formulas = NewRowFormulas();
   const api::MastersPtr masters = doc->Masters();
   const int count = masters->Count();
+  const api::UndoScope step(doc, "Change Properties");  // as the apply does: one step
   for (int m = 1; m <= count; ++m) {
     const api::MasterPtr copy = masters->Item(m)->Open();
     const api::ShapePtr shape = copy->Shapes()->Item(1);
