@@ -13,18 +13,17 @@
 namespace dvn::stackwell {
 namespace {
 
-api::ShapePtr findShape(const frame::HostLaunchInfo& launch) {
+void findShape(const frame::HostLaunchInfo& launch, ReconfigureRequest& request) {
   const auto app = frame::HostApp();
-  if (!app) return nullptr;
+  if (!app) return;
   try {
-    return app->Documents()
-        ->Item(launch.DocIndex)
-        ->Pages()
-        ->Item(launch.PageIndex)
-        ->Shapes()
-        ->ItemByName(launch.TargetName.toStdString());
+    const api::DocumentPtr document = app->Documents()->Item(launch.DocIndex);
+    const api::PagePtr page = document->Pages()->Item(launch.PageIndex);
+    request.shape = page->Shapes()->ItemByName(launch.TargetName.toStdString());
+    request.document = document;
+    request.page = page;
   } catch (const api::HostError&) {
-    return nullptr;
+    request.shape.reset();
   }
 }
 
@@ -39,7 +38,7 @@ ReconfigureRequest CheckReconfigureRequest(const QString& commandLine) {
   const QString& kind = switches[4].second;
   const std::int16_t result = kind == Text(12) ? 2 : kind == Text(13) ? 3 : 1;
   if (result == 1) return request;
-  request.shape = findShape(launch);
+  findShape(launch, request);
   if (!request.shape) {
     request.shapeMissing = true;
     return request;

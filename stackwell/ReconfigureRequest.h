@@ -12,6 +12,8 @@ namespace dvn::stackwell {
 struct ReconfigureRequest {
   std::int16_t result = 1;
   api::ShapePtr shape;
+  api::DocumentPtr document;  // the document and page the command line names
+  api::PagePtr page;
   bool shapeMissing = false;  // a reconfiguration was asked for, but its shape is not there
 };
 ReconfigureRequest CheckReconfigureRequest(const QString& commandLine);

@@ -173,6 +173,8 @@ void Stackwell::PrepareWizard(const QString& commandLine) {
   const ReconfigureRequest request = CheckReconfigureRequest(commandLine);
   setStartValues(m_state);
   m_state.ReconfigureShape.reset();
+  m_state.ReconfigureDocument = request.document;
+  m_state.ReconfigurePage = request.page;
   if (request.shapeMissing) frame::ShowMessage(Text(145), kMessageFlags);
   if (request.result != 1 && !readShape(request.shape, request.result == 3)) {
     frame::ShowMessage(Text(146), kMessageFlags);

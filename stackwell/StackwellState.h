@@ -28,6 +28,8 @@ struct StackwellState {
 
   // The built stack or extendable shape being reconfigured; null on a normal start.
   api::ShapePtr ReconfigureShape;
+  api::DocumentPtr ReconfigureDocument;  // its document and page; the active ones when null
+  api::PagePtr ReconfigurePage;
   bool reconfiguring() const { return static_cast<bool>(ReconfigureShape); }
 
   api::SelectionPtr StackSelection;

@@ -12,6 +12,7 @@
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
 #include "host/api/Constants.h"
+#include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
 #include "host/api/Shape.h"
@@ -25,6 +26,8 @@
 
 namespace dvn::stackwell {
 namespace {
+
+constexpr char kBuildStep[] = "Build Extendable Shape";
 
 void ShowBuildMessage(int text) {
   frame::ShowMessage(Text(text), kMessageFlags, Text(10));
@@ -48,6 +51,7 @@ bool ValidateOffsets(ExtendBuild& build) {
     build.window->Select(build.firstEnd, api::kSelectAdd);
     width = build.window->Selection()->Item(1)->Cells("Width");
     remembered = width->Formula();
+    build.changed = true;
     if (UsesFirstSpacing(state)) width->SetFormula(state.Offset1Text.toStdString());
     if (UsesSecondSpacing(state)) width->SetFormula(state.Offset2Text.toStdString());
     width->SetFormula(*remembered);
@@ -114,7 +118,7 @@ bool Build(ExtendBuild& build) {
     ShowBuildMessage(115);
     return false;
   }
-  const api::UndoScope undoStep(build.window->Document(), "Build Extendable Shape");
+  const api::UndoScope undoStep(build.window->Document(), kBuildStep);
   build.checkpoint();
   if (frame::ReadSeparators() != 0) ShowBuildMessage(113);
   if (!build.firstEnd || !build.stretchable ||
@@ -125,14 +129,31 @@ bool Build(ExtendBuild& build) {
   return BuildVariant(build);
 }
 
+// A build that failed is undone as the one step it made; a cancelled one stays as far as it got.
+void RollBack(const ExtendBuild& build) {
+  if (!build.changed || build.state.CancelRequested) return;
+  try {
+    const api::DocumentPtr document = build.window->Document();
+    if (document->UndoName() == kBuildStep) document->Undo();
+  } catch (const std::exception&) {
+  }
+}
+
+bool BuildOrRollBack(ExtendBuild& build) {
+  const bool built = Build(build);
+  if (!built) RollBack(build);
+  return built;
+}
+
 }  // namespace
 
 bool BuildExtendable(StackwellState& state, Progress& progress) {
   ExtendBuild build(state, progress);
   try {
-    return Build(build);
+    return BuildOrRollBack(build);
   } catch (const BuildCancelled&) {
   } catch (const std::exception&) {
+    RollBack(build);
     try {
       ShowBuildMessage(113);
       if (frame::EnsureHost() == kHostAvailable) ConnectedHost().SetEventsEnabled(true);

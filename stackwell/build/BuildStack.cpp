@@ -26,6 +26,8 @@
 namespace dvn::stackwell {
 namespace {
 
+constexpr char kBuildStep[] = "Build Stack";
+
 // 0 unrotated, 1 a quarter or half turn, 2 any other angle.
 int RotationClass(double degrees) {
   const auto is = [degrees](double angle) { return std::abs(std::abs(degrees) - angle) < 1e-9; };
@@ -48,18 +50,29 @@ bool StackBuilder::run() {
   m_build.progress.setMaximum(100);
   m_failureText = Text(113);
   try {
-    return build();
+    if (build()) return true;
   } catch (const BuildCancelled&) {
+    // A cancelled build stays as far as it got: one step to undo.
     cancelled();
+    return false;
   } catch (const std::exception&) {
     generalFailure();
   }
+  rollBack();
   return false;
+}
+
+// A build that failed is undone as the one step it made.
+void StackBuilder::rollBack() {
+  if (!m_changed) return;
+  IgnoringFailures([this] {
+    if (m_document->UndoName() == kBuildStep) m_document->Undo();
+  });
 }
 
 bool StackBuilder::build() {
   if (!openDrawing()) return false;
-  const api::UndoScope undoStep(m_document, "Build Stack");
+  const api::UndoScope undoStep(m_document, kBuildStep);
   readSettings();
   if (!evaluateLengths() || !checkCount()) return false;
   check();
@@ -121,6 +134,7 @@ bool StackBuilder::evaluateLengths() {
   QString option = Text(126);
   try {
     m_temporary = m_page->DrawRectangle(-30, 0, -30.1, 0);
+    m_changed = true;
     const api::CellPtr width = m_temporary->Cells("Width");
     width->SetFormula(m_state.stackSpacing.toStdString());
     m_build.s = width->ResultIU();

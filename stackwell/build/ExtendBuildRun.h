@@ -22,6 +22,7 @@ struct ExtendBuild {
   api::ShapePtr secondEnd;    // left end, or bottom end; three-piece shapes only
   QString errorText;          // what a failing host call of the current phase shows
   MousePointer pointer;
+  bool changed = false;  // the document was changed inside the build's undo step
 
   // Yields, throws BuildCancelled when the user has cancelled, else steps the progress bar.
   void checkpoint();

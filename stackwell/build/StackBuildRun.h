@@ -42,6 +42,7 @@ class StackBuilder {
   void generalFailure();
   void cancelled();
   void restoreAlertResponse();
+  void rollBack();
 
   StackwellState& m_state;
   StackBuild m_build;
@@ -58,6 +59,7 @@ class StackBuilder {
   QString m_failureText;
   std::optional<std::int16_t> m_savedAlertResponse;
   bool m_eventsOff = false;
+  bool m_changed = false;  // the document was changed inside the build's undo step
   MousePointer m_pointer;
 };
 

@@ -41,7 +41,9 @@ std::vector<render::Item> PreviewSource(const StackwellState& state) {
   try {
     bool member = false;
     const api::ShapePtr shape = SourceShape(state, member);
-    const api::PagePtr page = frame::HostApp() ? frame::HostApp()->ActivePage() : nullptr;
+    const api::PagePtr page = state.ReconfigurePage ? state.ReconfigurePage
+                              : frame::HostApp()    ? frame::HostApp()->ActivePage()
+                                                    : nullptr;
     if (!shape || !page) return {};
     const int id = shape->ID();
     std::vector<render::Item> items;

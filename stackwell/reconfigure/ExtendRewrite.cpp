@@ -16,10 +16,10 @@
 namespace dvn::stackwell {
 namespace {
 
-void WriteSpacing(const BuiltExtendable& shape, const QString& row, const QString& text,
-                  bool& changed) {
+void WriteSpacing(const StackwellState& state, const BuiltExtendable& shape, const QString& row,
+                  const QString& text, bool& changed) {
   if (row.isEmpty()) return;
-  EvaluateLength(text, 136, true, changed);
+  EvaluateLength(state, text, 136, true, changed);
   shape.group->Cells(("Prop." + row).toStdString())->SetFormula(text.toStdString());
 }
 
@@ -33,13 +33,11 @@ bool ReconfigureExtendable(StackwellState& state, Progress& progress) {
       frame::ShowMessage(Text(146), kMessageFlags, Text(10));
       return false;
     }
-    return RunAsOneStep("Reconfigure Extendable Shape", [&](bool& changed) {
-      WriteSpacing(*shape, shape->firstRow, state.Offset1Text, changed);
-      WriteSpacing(*shape, shape->secondRow, state.Offset2Text, changed);
+    return RunAsOneStep(state, "Reconfigure Extendable Shape", [&](bool& changed) {
+      WriteSpacing(state, *shape, shape->firstRow, state.Offset1Text, changed);
+      WriteSpacing(state, *shape, shape->secondRow, state.Offset2Text, changed);
       YieldAndTestCancel(state);
-      const api::WindowPtr window = ConnectedHost().ActiveWindow();
-      window->DeselectAll();
-      window->Select(shape->group, api::kSelectAdd);
+      SelectReconfigured(state);
       progress.setValue(100);
     });
   } catch (...) {

@@ -6,18 +6,29 @@
 #include "frame/dvnInterface.h"
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
+#include "host/api/Constants.h"
 #include "host/api/Document.h"
 #include "host/api/HostError.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/UndoScope.h"
+#include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/BuildControl.h"
 
 namespace dvn::stackwell {
+namespace {
 
-bool RunAsOneStep(const std::string& name, const std::function<void(bool& changed)>& rewrite) {
-  const api::DocumentPtr document = ConnectedHost().ActiveDocument();
+api::PagePtr PageOf(const StackwellState& state) {
+  return state.ReconfigurePage ? state.ReconfigurePage : ConnectedHost().ActivePage();
+}
+
+}  // namespace
+
+bool RunAsOneStep(const StackwellState& state, const std::string& name,
+                  const std::function<void(bool& changed)>& rewrite) {
+  const api::DocumentPtr document =
+      state.ReconfigureDocument ? state.ReconfigureDocument : ConnectedHost().ActiveDocument();
   std::optional<QString> failure;
   bool changed = false;
   {
@@ -38,8 +49,9 @@ bool RunAsOneStep(const std::string& name, const std::function<void(bool& change
   return false;
 }
 
-double EvaluateLength(const QString& formula, int option, bool alone, bool& changed) {
-  const api::ShapePtr temporary = ConnectedHost().ActivePage()->DrawRectangle(-30, 0, -30.1, 0);
+double EvaluateLength(const StackwellState& state, const QString& formula, int option, bool alone,
+                      bool& changed) {
+  const api::ShapePtr temporary = PageOf(state)->DrawRectangle(-30, 0, -30.1, 0);
   changed = true;
   try {
     const api::CellPtr width = temporary->Cells("Width");
@@ -49,6 +61,22 @@ double EvaluateLength(const QString& formula, int option, bool alone, bool& chan
     return value;
   } catch (const api::HostError&) {
     throw OptionRefused{option, alone};
+  }
+}
+
+}  // namespace dvn::stackwell
+
+namespace dvn::stackwell {
+
+void SelectReconfigured(const StackwellState& state) {
+  try {
+    const api::WindowPtr window = ConnectedHost().ActiveWindow();
+    const api::PagePtr shown = window ? window->Page() : nullptr;
+    if (!shown || shown->Key() != PageOf(state)->Key()) return;
+    window->DeselectAll();
+    window->Select(state.ReconfigureShape, api::kSelectAdd);
+  } catch (const api::HostError&) {
+    // The shape is rewritten all the same; only the selection is missing.
   }
 }
 

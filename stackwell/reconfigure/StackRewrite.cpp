@@ -58,8 +58,8 @@ class StackRewrite {
 void StackRewrite::readOptions() {
   m_build.N = std::abs(static_cast<int>(m_state.stackCount));
   if (m_build.N < 1 || m_build.N > 50) throw OptionRefused{125};
-  m_build.s = EvaluateLength(m_state.stackSpacing, 126, false, m_changed);
-  m_build.d = EvaluateLength(m_state.stackScattering, 127, false, m_changed);
+  m_build.s = EvaluateLength(m_state, m_state.stackSpacing, 126, false, m_changed);
+  m_build.d = EvaluateLength(m_state, m_state.stackScattering, 127, false, m_changed);
 }
 
 // A fixed-count stack keeps its length when N shapes and spacings still fit in it; otherwise,
@@ -112,9 +112,7 @@ void StackRewrite::run() {
     RewriteFixed(m_build, m_stack.vertical);
   else
     RewriteVariable(m_build, m_stack.vertical);
-  const api::WindowPtr window = ConnectedHost().ActiveWindow();
-  window->DeselectAll();
-  window->Select(m_stack.group, api::kSelectAdd);
+  SelectReconfigured(m_state);
 }
 
 }  // namespace
@@ -127,7 +125,7 @@ bool ReconfigureStack(StackwellState& state, Progress& progress) {
       frame::ShowMessage(Text(146), kMessageFlags, Text(10));
       return false;
     }
-    return RunAsOneStep("Reconfigure Stack", [&](bool& changed) {
+    return RunAsOneStep(state, "Reconfigure Stack", [&](bool& changed) {
       StackRewrite(state, progress, std::move(*stack), changed).run();
     });
   } catch (...) {

@@ -88,7 +88,12 @@ TEST_P(ExtendGuardedTest, NamesThePieceThatCannotBeUsed) {
   EXPECT_TRUE(app->EventsEnabled());
   EXPECT_EQ(app->AlertResponse(), 6);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(testing::TopShape(page)->IsGroup());
+  // The failed build is undone whole: the pieces are back as they were, ungrouped.
+  EXPECT_FALSE(testing::TopShape(page)->IsGroup());
+  EXPECT_FALSE(piece->Parent());
+  EXPECT_EQ(testing::FormulaOf(piece, c.kind.vertical ? "LocPinY" : "LocPinX"),
+            "GUARD(Height*0.25)");
+  EXPECT_NE(app->ActiveDocument()->UndoName(), "Build Extendable Shape");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "host/api/Application.h"
 #include "host/api/Cell.h"
 #include "host/api/Document.h"
+#include "host/api/Documents.h"
 #include "host/api/Shape.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/reconfigure/BuiltStack.h"
@@ -136,6 +137,18 @@ TEST_P(ReconfigureTest, ARefusedOptionLeavesTheStackAsItWas) {
   ASSERT_TRUE(built);
   EXPECT_EQ(built->count(), 4);
   EXPECT_NE(app->ActiveDocument()->UndoName(), "Reconfigure Stack");
+}
+
+// The rewrite works in the document the command line names, whichever is active.
+TEST_P(ReconfigureTest, RewritesAStackInADocumentThatIsNotActive) {
+  const Stack stack = buildFrom(drawSource(), options());
+  state.ReconfigureDocument = app->ActiveDocument();
+  state.ReconfigurePage = page;
+  app->Documents()->Add("");
+  ASSERT_NE(app->ActiveDocument()->Key(), state.ReconfigureDocument->Key());
+  EXPECT_EQ(reconfigureToSix(stack).copies.size(), 5u);
+  EXPECT_EQ(state.ReconfigureDocument->UndoName(), "Reconfigure Stack");
+  EXPECT_EQ(app->ActiveDocument()->UndoName(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReconfigureTest,

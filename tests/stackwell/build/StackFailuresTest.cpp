@@ -36,7 +36,7 @@ struct FailureCase {
   StackOptions options;
   Source source;
   QString message;
-  bool pageUnchanged;  // failures before anything is copied leave the page as it was
+  bool sourceSelected;  // failures before anything is copied select the source again
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -60,8 +60,10 @@ TEST_P(StackFailureTest, ShowsItsMessageAndRestoresTheHostsSettings) {
   EXPECT_TRUE(app->EventsEnabled());
   EXPECT_EQ(state.CancelRequested, 0);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  if (c.pageUnchanged) {
-    EXPECT_EQ(Keys(ShapesOf(page)), before);
+  // A failed build is undone whole: the page is as it was, with no build step to undo.
+  EXPECT_EQ(Keys(ShapesOf(page)), before);
+  EXPECT_NE(app->ActiveDocument()->UndoName(), "Build Stack");
+  if (c.sourceSelected) {
     ASSERT_EQ(window->Selection()->Count(), 1);
     EXPECT_EQ(window->Selection()->Item(1)->Key(), shape->Key());
   }
