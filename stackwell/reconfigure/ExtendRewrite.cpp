@@ -3,11 +3,8 @@
 #include <optional>
 
 #include "frame/dvnInterface.h"
-#include "host/api/Application.h"
 #include "host/api/Cell.h"
-#include "host/api/Constants.h"
 #include "host/api/Shape.h"
-#include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/BuildControl.h"
 #include "stackwell/reconfigure/BuiltExtendable.h"

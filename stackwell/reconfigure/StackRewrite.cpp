@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "frame/dvnInterface.h"
-#include "host/api/Application.h"
 #include "host/api/Cell.h"
-#include "host/api/Constants.h"
 #include "host/api/Shape.h"
-#include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/BuildControl.h"
 #include "stackwell/build/FixedStack.h"
