@@ -3,33 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 
 #include "host/api/Handles.h"
 #include "rowkeeper/RowkeeperState.h"
+#include "tests/frame/Messages.h"
 #include "tests/frame/PageDriver.h"
 
 namespace dvn::rowkeeper::testing {
 
-// Answers every message box without showing it and keeps its text; OK unless told otherwise.
-class Messages {
- public:
-  Messages();
-  ~Messages();
-  void answerNext(std::int16_t answer) { m_answers.push_back(answer); }
-  const QStringList& texts() const { return m_texts; }
-  void clear() { m_texts.clear(); }
-
- private:
-  QStringList m_texts;
-  std::deque<std::int16_t> m_answers;
-};
+using frame::testing::Messages;
 
 // Loads the texts, answers message boxes, gives the settings a fresh folder, runs an in-process
 // host with nothing open, and checks that a test leaves no window behind.

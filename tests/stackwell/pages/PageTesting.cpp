@@ -9,22 +9,6 @@
 
 namespace dvn::stackwell::testing {
 
-Messages::Messages() {
-  frame::MessageBox::setInterceptor(
-      [this](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
-        m_texts << request.text;
-        m_flags << request.flags;
-        if (m_answers.empty()) return frame::kAnswerOk;
-        const auto answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-      });
-}
-
-Messages::~Messages() {
-  frame::MessageBox::setInterceptor({});
-}
-
 void PageTest::SetUp() {
   qputenv("DVN_NO_BROWSER", "1");
   LoadWizardTexts();

@@ -3,37 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
-#include <cstdint>
-#include <deque>
-#include <functional>
 
 #include "stackwell/StackwellState.h"
+#include "tests/frame/Messages.h"
 #include "tests/frame/PageDriver.h"
 
 class QLineEdit;
 
 namespace dvn::stackwell::testing {
 
-// Answers every message box without showing it and keeps its text; OK unless told otherwise.
-class Messages {
- public:
-  Messages();
-  ~Messages();
-  void answerNext(std::int16_t answer) { m_answers.push_back(answer); }
-  const QStringList& texts() const { return m_texts; }
-  const QList<int>& flags() const { return m_flags; }
-  void clear() {
-    m_texts.clear();
-    m_flags.clear();
-  }
-
- private:
-  QStringList m_texts;
-  QList<int> m_flags;
-  std::deque<std::int16_t> m_answers;
-};
+using frame::testing::Messages;
 
 // Loads the texts, answers message boxes, and checks that a test leaves no window behind.
 class PageTest : public ::testing::Test {
