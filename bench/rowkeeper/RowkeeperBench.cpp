@@ -13,6 +13,7 @@
 #include "host/api/Constants.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/FixedLocator.h"
 #include "host/api/HostError.h"
 #include "host/api/Locator.h"
 #include "host/api/Masters.h"
@@ -23,6 +24,7 @@
 #include "rowkeeper/CPTools.h"
 #include "rowkeeper/LoadProgress.h"
 #include "rowkeeper/LoadSteps.h"
+#include "rowkeeper/QuietProgress.h"
 #include "rowkeeper/RowkeeperState.h"
 
 namespace dvn::bench {
@@ -31,32 +33,9 @@ namespace {
 using api::section::Prop;
 using rowkeeper::RowkeeperState;
 
-class FixedLocator : public api::Locator {
- public:
-  explicit FixedLocator(api::ApplicationPtr app) : m_app(std::move(app)) {}
-  api::ApplicationPtr Attach() override { return m_app; }
-  api::ApplicationPtr Create() override { return m_app; }
-
- private:
-  api::ApplicationPtr m_app;
-};
-
-class SilentProgress : public rowkeeper::LoadProgress {
- public:
-  void show() override {}
-  void close() override {}
-  QString label() const override { return m_label; }
-  void setLabel(const QString& text) override { m_label = text; }
-  void setRange(int) override {}
-  void setValue(int) override {}
-
- private:
-  QString m_label;
-};
-
 // Makes `app` the program's host, as the connection does at start-up.
 void Connect(const api::ApplicationPtr& app) {
-  api::SetLocator(std::make_shared<FixedLocator>(app));
+  api::SetLocator(std::make_shared<api::FixedLocator>(app));
   frame::dwaUnRegisterGIO();
   frame::EnsureHost();
 }
@@ -70,7 +49,7 @@ void Close(const api::DocumentPtr& doc) {
 }
 
 bool Load(RowkeeperState& state, const QString& path) {
-  SilentProgress progress;
+  rowkeeper::QuietProgress progress;
   state.DocumentType = rowkeeper::kStencilFile;
   state.DocumentName = path;
   state.ModifyOriginal = false;
@@ -100,7 +79,7 @@ bool AddAndApply(RowkeeperState& state) {
     def->Units = api::units::Millimetres;
     def->setValue(rowkeeper::PropertyValue::Number(kNewValue));
   }
-  SilentProgress progress;
+  rowkeeper::QuietProgress progress;
   return rowkeeper::ApplyChanges(state, progress);
 }
 

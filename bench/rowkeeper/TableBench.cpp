@@ -7,6 +7,7 @@
 #include "frame/dvnreg.h"
 #include "host/api/Cell.h"
 #include "host/api/Document.h"
+#include "host/api/FixedLocator.h"
 #include "host/api/HostError.h"
 #include "host/api/Locator.h"
 #include "host/api/Masters.h"
@@ -15,6 +16,7 @@
 #include "rowkeeper/ApplyChanges.h"
 #include "rowkeeper/LoadProgress.h"
 #include "rowkeeper/LoadSteps.h"
+#include "rowkeeper/QuietProgress.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/table/ChangeSummary.h"
 #include "rowkeeper/table/Csv.h"
@@ -29,38 +31,15 @@ constexpr int kRecords = 1 + kMasters * kRowsPerMaster;
 const QByteArray kOldLabel = ",P07,P07,";
 const QByteArray kNewLabel = ",P07,\"Seventh, \"\"renamed\"\"\",";
 
-class FixedLocator : public api::Locator {
- public:
-  explicit FixedLocator(api::ApplicationPtr app) : m_app(std::move(app)) {}
-  api::ApplicationPtr Attach() override { return m_app; }
-  api::ApplicationPtr Create() override { return m_app; }
-
- private:
-  api::ApplicationPtr m_app;
-};
-
-class SilentProgress : public rowkeeper::LoadProgress {
- public:
-  void show() override {}
-  void close() override {}
-  QString label() const override { return m_label; }
-  void setLabel(const QString& text) override { m_label = text; }
-  void setRange(int) override {}
-  void setValue(int) override {}
-
- private:
-  QString m_label;
-};
-
 // A copy of the stencil loaded into a model on `target`'s host.
 std::unique_ptr<RowkeeperState> Loaded(const Target& target) {
-  api::SetLocator(std::make_shared<FixedLocator>(target.app));
+  api::SetLocator(std::make_shared<api::FixedLocator>(target.app));
   frame::dwaUnRegisterGIO();
   frame::EnsureHost();
   auto state = std::make_unique<RowkeeperState>();
   state->DocumentType = rowkeeper::kStencilFile;
   state->DocumentName = target.path;
-  SilentProgress progress;
+  rowkeeper::QuietProgress progress;
   if (!rowkeeper::LoadMasterNames(*state, progress) ||
       !rowkeeper::LoadPropertyDefs(*state, progress)) {
     return nullptr;
@@ -156,7 +135,7 @@ void ImportThroughModel(benchmark::State& state, const Target& target) {
 
 void ImportAndApply(benchmark::State& state, const Target& target) {
   TimeImport(state, target, [](RowkeeperState& run, const QByteArray& table) {
-    SilentProgress progress;
+    rowkeeper::QuietProgress progress;
     return !rowkeeper::ImportTable(run, table) && rowkeeper::ApplyChanges(run, progress) &&
            AppliedTheEdit(run);
   });

@@ -19,6 +19,7 @@
 #include "host/api/Application.h"
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
+#include "host/api/FixedLocator.h"
 #include "host/api/Locator.h"
 #include "host/api/Pages.h"
 #include "host/api/Window.h"
@@ -32,16 +33,6 @@ namespace {
 
 constexpr int kCopies = 50;
 
-class FixedLocator : public api::Locator {
- public:
-  explicit FixedLocator(api::ApplicationPtr app) : m_app(std::move(app)) {}
-  api::ApplicationPtr Attach() override { return m_app; }
-  api::ApplicationPtr Create() override { return m_app; }
-
- private:
-  api::ApplicationPtr m_app;
-};
-
 class Bar : public stackwell::Progress {
  public:
   void setMaximum(int) override {}
@@ -54,7 +45,7 @@ class Bar : public stackwell::Progress {
 
 // Makes `app` the program's host, as the connection does at start-up.
 void Connect(const api::ApplicationPtr& app) {
-  api::SetLocator(std::make_shared<FixedLocator>(app));
+  api::SetLocator(std::make_shared<api::FixedLocator>(app));
   frame::dwaUnRegisterGIO();
   frame::EnsureHost();
 }

@@ -1,4 +1,5 @@
 #include "rowkeeper/table/TableCommand.h"
+#include "rowkeeper/QuietProgress.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -25,19 +26,6 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
-
-class QuietProgress : public LoadProgress {
- public:
-  void show() override {}
-  void close() override {}
-  QString label() const override { return m_label; }
-  void setLabel(const QString& text) override { m_label = text; }
-  void setRange(int) override {}
-  void setValue(int) override {}
-
- private:
-  QString m_label;
-};
 
 struct Command {
   bool exporting = false;

@@ -7,6 +7,7 @@
 #include "frame/MessageBox.h"
 #include "frame/dvnreg.h"
 #include "host/api/Application.h"
+#include "host/api/FixedLocator.h"
 #include "host/api/Locator.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
@@ -18,16 +19,6 @@
 
 namespace dvn::host::testing {
 namespace {
-
-class FixedLocator : public api::Locator {
- public:
-  explicit FixedLocator(api::ApplicationPtr app) : m_app(std::move(app)) {}
-  api::ApplicationPtr Attach() override { return m_app; }
-  api::ApplicationPtr Create() override { return m_app; }
-
- private:
-  api::ApplicationPtr m_app;
-};
 
 class IgnoredProgress : public stackwell::Progress {
  public:
@@ -43,7 +34,7 @@ class IgnoredProgress : public stackwell::Progress {
 
 api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
                                  int count) {
-  api::SetLocator(std::make_shared<FixedLocator>(app));
+  api::SetLocator(std::make_shared<api::FixedLocator>(app));
   frame::MessageBox::setInterceptor(
       [](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
         ADD_FAILURE() << "the build said: " << request.text.toStdString();
@@ -59,7 +50,7 @@ api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::Shap
   IgnoredProgress progress;
   const bool built = stackwell::BuildStack(state, progress);
   frame::MessageBox::setInterceptor(nullptr);
-  api::SetLocator(std::make_shared<FixedLocator>(nullptr));
+  api::SetLocator(std::make_shared<api::FixedLocator>(nullptr));
   // The wizard keeps the host it found; the next test has an engine of its own.
   frame::HostApp() = nullptr;
   EXPECT_TRUE(built);
