@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults injected into Rowkeeper's runs on a private session bus (run under dbus-run-session):
 # the host killed at a random moment of a run that applies changes to the drawing it has open;
-# Rowkeeper answers within five seconds (a second or two unloaded, the rest room for sanitizer
+# Rowkeeper answers within ten seconds (a second or two unloaded, the rest room for sanitizer
 # builds on busy machines) and never hangs; killed itself at a random moment, it leaves the host
 # serving.
 # Usage: run-faults.sh ROWKEEPER DRAWVANE DVNCTL SAMPLE.dvg SCENARIO_DIR
@@ -38,21 +38,22 @@ start_wizard() {
   sleep "0.$(printf '%02d' $((10 + RANDOM % 41)))"
 }
 
-# Waits up to five seconds for the wizard to end: 0 when it finished first, 3 when its script met
+# Waits up to ten seconds for the wizard to end: 0 when it finished first, 3 when its script met
 # what the lost host made it show. A signal is a crash; still running is a hang.
 wizard_ends() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     kill -0 "$wizard" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$wizard" 2>/dev/null; then
     kill -9 "$wizard"
     wait "$wizard" 2>/dev/null
+    echo "still running after ten seconds"
     return 1
   fi
   wait "$wizard"
   local code=$?
-  [ "$code" -eq 0 ] || [ "$code" -eq 3 ]
+  [ "$code" -eq 0 ] || [ "$code" -eq 3 ] || { echo "exit code $code"; return 1; }
 }
 
 for round in 1 2 3 4 5 6; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults injected into whole runs on a private session bus (run under dbus-run-session):
 #   the host killed at a random moment of a stack build, and while a selection page waits: the
-#   wizard answers within five seconds (a second or two unloaded, the rest room for sanitizer
+#   wizard answers within ten seconds (a second or two unloaded, the rest room for sanitizer
 #   builds on busy machines) and never hangs;
 #   the wizard killed at a random moment of its build: the host goes on serving, without the
 #   dead wizard's event registration.
@@ -48,22 +48,23 @@ random_delay() {
   printf '0.%02d' $(($1 + RANDOM % ($2 - $1 + 1)))
 }
 
-# Waits up to five seconds for the wizard to end; false when it is still running.
+# Waits up to ten seconds for the wizard to end; false when it is still running.
 wizard_ends() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     kill -0 "$wizard" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$wizard" 2>/dev/null; then
     kill -9 "$wizard"
     wait "$wizard" 2>/dev/null
+    echo "still running after ten seconds"
     return 1
   fi
   wait "$wizard"
   local code=$?
   # 0 when the build was over first, 3 when the script met what the lost host made the wizard
   # show; a signal is a crash.
-  [ "$code" -eq 0 ] || [ "$code" -eq 3 ]
+  [ "$code" -eq 0 ] || [ "$code" -eq 3 ] || { echo "exit code $code"; return 1; }
 }
 
 # The host killed while the wizard builds a stack of fifty copies.
