@@ -22,6 +22,7 @@ struct RowkeeperState {
   QString DocumentName;
   bool ModifyOriginal = false;
   bool ShowPreview = true;  // "Don't show preview" is chosen
+  bool PushToInstances = false;  // the preview's choice to update instances in open drawings
 
   api::DocumentPtr WorkDocument;
   api::MastersPtr WorkMasters;
