@@ -4,6 +4,7 @@
 #include "rowkeeper/CPropertyBind.h"
 #include "rowkeeper/CPropertyDefs.h"
 #include "rowkeeper/LoadedRow.h"
+#include "rowkeeper/MasterRow.h"
 
 namespace dvn::rowkeeper {
 
@@ -14,20 +15,21 @@ ChangePlan::ChangePlan(const CPropertyDefs& defs) {
 void ChangePlan::plan(const CPropertyDef& def) {
   for (const auto& entry : def.Masters()) {
     const CPropertyBind* bind = entry.item->Binding(&def);
-    if (bind && bind->Action == kActionKeep && !bind->IsOriginal) {
-      changesOf(entry.item->Name).push_back({RowChange::AddRow, &def});
+    const bool kept = bind && bind->Action == kActionKeep;
+    if (kept && !bind->IsOriginal) {
+      changesOf(entry.item->Name).push_back({RowChange::AddRow, rowOf(def, bind)});
     }
     if (bind && bind->Action == kActionRemove && bind->IsOriginal) {
       changesOf(entry.item->Name).push_back({RowChange::RemoveRow, &def});
     }
-    if (def.IsDirty)
+    if (def.IsDirty || (kept && bind->IsOriginal && TableChangedRow(*bind)))
       changesOf(entry.item->Name).push_back({RowChange::UpdateRow, rowOf(def, bind)});
   }
 }
 
 const CPropertyDef* ChangePlan::rowOf(const CPropertyDef& def, const CPropertyBind* bind) {
-  if (!bind || !bind->Loaded || !def.Shown()) return &def;
-  m_rows.push_back(RowForMaster(def, *def.Shown(), *bind->Loaded));
+  if (!bind || (!bind->Loaded && !bind->Imported)) return &def;
+  m_rows.push_back(WithFields(def, RowOnMaster(def, *bind)));
   return &m_rows.back();
 }
 

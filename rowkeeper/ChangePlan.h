@@ -31,7 +31,7 @@ class ChangePlan {
 
  private:
   void plan(const CPropertyDef& def);
-  // An edit rewrites in each master the fields the user changed and keeps that master's own.
+  // Each master gets its own row: the fields the user changed, that master's own for the rest.
   const CPropertyDef* rowOf(const CPropertyDef& def, const CPropertyBind* bind);
   std::vector<RowChange>& changesOf(const QString& master);
 

@@ -5,23 +5,11 @@
 namespace dvn::rowkeeper {
 namespace {
 
-template <class Field>
-void takeChanged(Field& merged, const Field& old, const Field& own) {
-  if (merged == old) merged = own;
-}
-
 // `master`'s fields where they differ from `old`, `own`'s elsewhere; the value as the class
 // comment says.
 LoadedRow Followed(const LoadedRow& master, const LoadedRow& old, const LoadedRow& own) {
-  LoadedRow row = master;
-  takeChanged(row.Prompt, old.Prompt, own.Prompt);
-  takeChanged(row.Label, old.Label, own.Label);
-  takeChanged(row.Format, old.Format, own.Format);
-  takeChanged(row.SortKey, old.SortKey, own.SortKey);
-  takeChanged(row.PropType, old.PropType, own.PropType);
-  takeChanged(row.Hidden, old.Hidden, own.Hidden);
-  takeChanged(row.AskOnDrop, old.AskOnDrop, own.AskOnDrop);
-  if (!SameValue(own, old) || SameValue(master, old)) {
+  LoadedRow row = MergedRow(master, old, own);
+  if (!SameValue(own, old)) {
     row.Value = own.Value;
     row.ValueFormula = own.ValueFormula;
   }
@@ -34,23 +22,10 @@ bool SameFields(const LoadedRow& a, const LoadedRow& b) {
          a.AskOnDrop == b.AskOnDrop && SameValue(a, b);
 }
 
-CPropertyDef WithRow(const CPropertyDef& def, const LoadedRow& row) {
-  CPropertyDef written = def;
-  written.Prompt = row.Prompt;
-  written.Label = row.Label;
-  written.Format = row.Format;
-  written.SortKey = row.SortKey;
-  written.PropType = row.PropType;
-  written.Hidden = row.Hidden;
-  written.AskOnDrop = row.AskOnDrop;
-  written.setLoadedValue(row.Value, row.ValueFormula);
-  return written;
-}
-
 // A value the shape keeps that its old type and format read and the new ones do not.
 bool LosesReading(const CPropertyDef& written, const LoadedRow& own) {
   if (written.PropType == own.PropType && written.Format == own.Format) return false;
-  return ValueProblem(written) && !ValueProblem(WithRow(written, own));
+  return ValueProblem(written) && !ValueProblem(WithFields(written, own));
 }
 
 }  // namespace
@@ -116,7 +91,7 @@ void FollowingChanges::followUpdate(const CPropertyDef& def, const LoadedRow& ol
 void FollowingChanges::keep(RowChange::Kind kind, const CPropertyDef& def, const LoadedRow& row,
                             const LoadedRow& own) {
   if (kind == RowChange::AddRow && SameFields(row, own)) return;
-  m_rows.push_back(WithRow(def, row));
+  m_rows.push_back(WithFields(def, row));
   m_changes.push_back({kind, &m_rows.back()});
   if (SameValue(row, own) && LosesReading(m_rows.back(), own)) m_unreadable << def.RowName();
 }
