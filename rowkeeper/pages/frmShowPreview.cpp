@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "frame/Twips.h"
-#include "rowkeeper/CPropertyDef.h"
 #include "host/api/HostError.h"
+#include "rowkeeper/CPropertyDef.h"
 #include "rowkeeper/checks/ChangeChecks.h"
 #include "rowkeeper/push/ApplyAndPush.h"
 #include "rowkeeper/push/InstancePush.h"

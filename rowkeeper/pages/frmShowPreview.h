@@ -43,7 +43,7 @@ class frmShowPreview : public RowkeeperPage {
   std::int16_t m_listKind = 0;  // 0 added, 1 removed, 2 final
   QListWidget* m_masters = nullptr;
   QListWidget* m_props = nullptr;
-  QListWidget* m_checks = nullptr;  // what CheckChanges found; null when nothing
+  QListWidget* m_checks = nullptr;       // what CheckChanges found; null when nothing
   std::unique_ptr<InstancePush> m_push;  // null when the placed shapes cannot be read
   QCheckBox* m_update = nullptr;
   std::array<QRadioButton*, 3> m_options{};

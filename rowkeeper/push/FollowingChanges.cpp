@@ -44,8 +44,8 @@ bool SameValue(const LoadedRow& a, const LoadedRow& b) {
   return !a.ValueFormula.isEmpty() || a.Value.toText() == b.Value.toText();
 }
 
-FollowingChanges::FollowingChanges(const std::vector<RowChange>& changes,
-                                   const RowsByName& before, const RowsByName& target) {
+FollowingChanges::FollowingChanges(const std::vector<RowChange>& changes, const RowsByName& before,
+                                   const RowsByName& target) {
   for (const RowChange& change : changes) {
     if (change.def) follow(change, before, target);
   }

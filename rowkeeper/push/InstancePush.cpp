@@ -58,7 +58,8 @@ void InstancePush::read(const RowsByName& masterRows, const std::vector<RowChang
   }
   for (const api::ShapePtr& shape : placed.found.shapes) {
     const RowsByName own(ReadRows(*shape));
-    placed.instances.push_back({shape, std::make_unique<FollowingChanges>(*followed, *before, own)});
+    placed.instances.push_back(
+        {shape, std::make_unique<FollowingChanges>(*followed, *before, own)});
   }
   m_placed.push_back(std::move(placed));
 }
@@ -70,7 +71,8 @@ std::vector<InstanceCount> InstancePush::counts() const {
     for (const Placed& placed : m_placed) {
       if (!SameName(placed.found.masterName, entry.first)) continue;
       count.placed += static_cast<int>(placed.instances.size());
-      for (const Instance& instance : placed.instances) count.changing += !instance.changes->empty();
+      for (const Instance& instance : placed.instances)
+        count.changing += !instance.changes->empty();
     }
     counts.push_back(count);
   }
@@ -93,9 +95,11 @@ QStringList InstancePush::checks() const {
   for (const auto& [key, shapes] : kept) {
     const QStringList parts = key.split('\n');
     findings << QStringLiteral(
-                    "%1 placed %2 of %3 keep a %4 value that its new type or format cannot read.")
+                    "%1 placed %2 of %3 %4 a %5 value that its new type or format "
+                    "cannot read.")
                     .arg(shapes)
-                    .arg(shapes == 1 ? "shape" : "shapes", parts[0], parts[1]);
+                    .arg(shapes == 1 ? "shape" : "shapes", parts[0], shapes == 1 ? "keeps" : "keep",
+                         parts[1]);
   }
   return findings;
 }
