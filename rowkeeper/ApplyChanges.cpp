@@ -16,6 +16,7 @@
 #include "rowkeeper/HostCalls.h"
 #include "rowkeeper/LoadProgress.h"
 #include "rowkeeper/LoadedRow.h"
+#include "rowkeeper/MasterRow.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/Texts.h"
 
@@ -39,20 +40,21 @@ class ChangePlan {
   void plan(const CPropertyDef& def) {
     for (const auto& entry : def.Masters()) {
       const CPropertyBind* bind = entry.item->Binding(&def);
-      if (bind && bind->Action == kActionKeep && !bind->IsOriginal) {
-        changesOf(entry.item->Name).push_back({RowChange::AddRow, &def});
+      const bool kept = bind && bind->Action == kActionKeep;
+      if (kept && !bind->IsOriginal) {
+        changesOf(entry.item->Name).push_back({RowChange::AddRow, rowOf(def, bind)});
       }
       if (bind && bind->Action == kActionRemove && bind->IsOriginal) {
         changesOf(entry.item->Name).push_back({RowChange::RemoveRow, &def});
       }
-      if (def.IsDirty)
+      if (def.IsDirty || (kept && bind->IsOriginal && TableChangedRow(*bind)))
         changesOf(entry.item->Name).push_back({RowChange::UpdateRow, rowOf(def, bind)});
     }
   }
-  // An edit rewrites in each master the fields the user changed and keeps that master's own.
+  // Each master gets its own row: the fields the user changed, that master's own for the rest.
   const CPropertyDef* rowOf(const CPropertyDef& def, const CPropertyBind* bind) {
-    if (!bind || !bind->Loaded || !def.Shown()) return &def;
-    m_rows.push_back(RowForMaster(def, *def.Shown(), *bind->Loaded));
+    if (!bind || (!bind->Loaded && !bind->Imported)) return &def;
+    m_rows.push_back(WithFields(def, RowOnMaster(def, *bind)));
     return &m_rows.back();
   }
   std::vector<RowChange>& changesOf(const QString& master) {

@@ -18,6 +18,8 @@ struct CPropertyBind {
   std::int16_t Action = kActionKeep;
   bool IsOriginal = false;          // the master had the row when the document was loaded
   std::optional<LoadedRow> Loaded;  // the row as this master held it, when it was read
+  // The row a table gave this master; it stands for the loaded one from then on.
+  std::optional<LoadedRow> Imported;
 };
 
 }  // namespace dvn::rowkeeper

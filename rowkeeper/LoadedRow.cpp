@@ -6,8 +6,8 @@ namespace dvn::rowkeeper {
 namespace {
 
 template <class Field>
-void keepUnedited(Field& written, const Field& shown, const Field& own) {
-  if (written == shown) written = own;
+void keepUnedited(Field& merged, const Field& shown, const Field& own) {
+  if (merged == shown) merged = own;
 }
 
 }  // namespace
@@ -17,8 +17,8 @@ LoadedRow LoadedRowOf(const CPropertyDef& def) {
           def.Hidden, def.AskOnDrop, def.Value(), def.LoadedFormula()};
 }
 
-CPropertyDef RowForMaster(const CPropertyDef& def, const LoadedRow& shown, const LoadedRow& own) {
-  CPropertyDef row = def;
+LoadedRow MergedRow(const LoadedRow& edited, const LoadedRow& shown, const LoadedRow& own) {
+  LoadedRow row = edited;
   keepUnedited(row.Prompt, shown.Prompt, own.Prompt);
   keepUnedited(row.Label, shown.Label, own.Label);
   keepUnedited(row.Format, shown.Format, own.Format);
@@ -27,9 +27,33 @@ CPropertyDef RowForMaster(const CPropertyDef& def, const LoadedRow& shown, const
   keepUnedited(row.Hidden, shown.Hidden, own.Hidden);
   keepUnedited(row.AskOnDrop, shown.AskOnDrop, own.AskOnDrop);
   const bool valueEdited =
-      def.Value().toText() != shown.Value.toText() || def.LoadedFormula() != shown.ValueFormula;
-  if (!valueEdited) row.setLoadedValue(own.Value, own.ValueFormula);
+      edited.Value.toText() != shown.Value.toText() || edited.ValueFormula != shown.ValueFormula;
+  if (!valueEdited) {
+    row.Value = own.Value;
+    row.ValueFormula = own.ValueFormula;
+  }
   return row;
+}
+
+void SetFields(CPropertyDef& def, const LoadedRow& row) {
+  def.Prompt = row.Prompt;
+  def.Label = row.Label;
+  def.Format = row.Format;
+  def.SortKey = row.SortKey;
+  def.PropType = row.PropType;
+  def.Hidden = row.Hidden;
+  def.AskOnDrop = row.AskOnDrop;
+  def.setLoadedValue(row.Value, row.ValueFormula);
+}
+
+CPropertyDef WithFields(const CPropertyDef& def, const LoadedRow& row) {
+  CPropertyDef written = def;
+  SetFields(written, row);
+  return written;
+}
+
+CPropertyDef RowForMaster(const CPropertyDef& def, const LoadedRow& shown, const LoadedRow& own) {
+  return WithFields(def, MergedRow(LoadedRowOf(def), shown, own));
 }
 
 }  // namespace dvn::rowkeeper

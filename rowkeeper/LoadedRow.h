@@ -9,7 +9,7 @@ namespace dvn::rowkeeper {
 
 class CPropertyDef;
 
-// A property row's fields as one master held them when the document was loaded.
+// A property row's fields as one master holds them (as loaded, or as a table gave them).
 struct LoadedRow {
   QString Prompt;
   QString Label;
@@ -20,10 +20,21 @@ struct LoadedRow {
   bool AskOnDrop = false;
   PropertyValue Value;
   QString ValueFormula;  // written back while the value is not edited
+
+  bool operator==(const LoadedRow& other) const = default;
 };
 
 // The definition's fields as they stand.
 LoadedRow LoadedRowOf(const CPropertyDef& def);
+
+// Each field of `edited` that differs from `shown`, and `own`'s for every other one; the value
+// counts as one field with its formula.
+LoadedRow MergedRow(const LoadedRow& edited, const LoadedRow& shown, const LoadedRow& own);
+
+// Writes `row`'s fields into the definition (its row name and masters stay).
+void SetFields(CPropertyDef& def, const LoadedRow& row);
+// The definition with `row`'s fields.
+CPropertyDef WithFields(const CPropertyDef& def, const LoadedRow& row);
 
 // What an edited definition writes into a master that carries `own`: each field the user
 // changed from `shown` (the fields the definition was loaded with), and the master's own field

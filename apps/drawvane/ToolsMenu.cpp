@@ -44,6 +44,26 @@ int pageIndex(api::Document& document, api::Shape& shape) {
   return 0;
 }
 
+bool FormulaIs(api::Shape& shape, const char* cell, const char* formula) {
+  if (!shape.CellExists(cell, 0)) return false;
+  QString text = QString::fromStdString(shape.Cells(cell)->Formula());
+  return text.remove(' ').compare(QLatin1String(formula), Qt::CaseInsensitive) == 0;
+}
+
+// "Stack" for a group Stackwell built as a stack, "Extend-o" for an extendable shape (its
+// length property drives the group's spacing cell); empty for any other shape.
+QString BuiltKind(const api::ShapePtr& shape) {
+  if (!shape || !shape->IsGroup()) return {};
+  if (shape->CellExists("Scratch.D1", 0) &&
+      shape->Cells("Scratch.D1")->ResultStr(api::units::Default) == "Stack")
+    return QStringLiteral("Stack");
+  if (!shape->CellExists("Prop.Width", 0) || !shape->CellExists("Prop.Height", 0)) return {};
+  if (FormulaIs(*shape, "Scratch.B1", "Prop.Right_Spacing") ||
+      FormulaIs(*shape, "Scratch.B1", "Prop.Top_Spacing"))
+    return QStringLiteral("Extend-o");
+  return {};
+}
+
 }  // namespace
 
 std::vector<AddOn> InstalledAddOns(const QString& folder) {
@@ -70,11 +90,11 @@ QStringList LaunchArguments(api::Application& app, const api::DocumentPtr& docum
 
 QStringList ReconfigureArguments(api::Application& app, const api::DocumentPtr& document,
                                  const api::ShapePtr& shape) {
-  if (!shape || !shape->IsGroup() || !shape->CellExists("Scratch.D1", 0)) return {};
-  if (shape->Cells("Scratch.D1")->ResultStr(api::units::Default) != "Stack") return {};
+  const QString kind = BuiltKind(shape);
+  if (kind.isEmpty()) return {};
   QStringList arguments = LaunchArguments(app, document, shape);
   if (arguments.size() < 4) return {};
-  return arguments << QStringLiteral("/Plotsmith=Stack");
+  return arguments << QStringLiteral("/Plotsmith=") + kind;
 }
 
 bool StartAddOn(const AddOn& addOn, const QStringList& arguments) {
@@ -101,6 +121,25 @@ void ToolsMenu::fill() {
             [this, addOn] { start(addOn); });
   }
   if (addOns.empty()) addAction(tr("(no add-ons installed)"))->setEnabled(false);
+  addReconfigure(addOns);
+}
+
+// Offered on a selected shape Stackwell built, when Stackwell is installed.
+void ToolsMenu::addReconfigure(const std::vector<AddOn>& addOns) {
+  QStringList arguments;
+  try {
+    const Target target = m_target();
+    arguments = ReconfigureArguments(*m_app, target.document, target.shape);
+  } catch (const api::HostError&) {
+    return;
+  }
+  for (const AddOn& addOn : addOns) {
+    if (arguments.isEmpty() || addOn.title != QLatin1String("Stackwell")) continue;
+    addSeparator();
+    connect(addAction(tr("&Reconfigure...")), &QAction::triggered, this, [this, addOn, arguments] {
+      if (!StartAddOn(addOn, arguments)) m_report(tr("%1 could not be started.").arg(addOn.title));
+    });
+  }
 }
 
 void ToolsMenu::start(const AddOn& addOn) {

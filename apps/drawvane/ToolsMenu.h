@@ -25,8 +25,8 @@ std::vector<AddOn> InstalledAddOns(const QString& folder);
 QStringList LaunchArguments(api::Application& app, const api::DocumentPtr& document,
                             const api::ShapePtr& shape);
 
-// The launch switches that ask Stackwell to reconfigure a stack it built (a group whose
-// Scratch.D1 is "Stack"); empty for any other shape. Throws HostError.
+// The launch switches that ask Stackwell to reconfigure a stack or an extendable shape it built;
+// empty for any other shape. Throws HostError.
 QStringList ReconfigureArguments(api::Application& app, const api::DocumentPtr& document,
                                  const api::ShapePtr& shape);
 
@@ -34,7 +34,8 @@ QStringList ReconfigureArguments(api::Application& app, const api::DocumentPtr& 
 bool StartAddOn(const AddOn& addOn, const QStringList& arguments);
 
 // The Tools menu: one entry per installed add-on, started with the launch switches of the
-// document and its first selected shape, which `target` gives (either may be null).
+// document and its first selected shape, which `target` gives (either may be null); and
+// "Reconfigure..." when that shape is one Stackwell built.
 class ToolsMenu : public QMenu {
   Q_OBJECT
 
@@ -48,6 +49,7 @@ class ToolsMenu : public QMenu {
 
  private:
   void fill();
+  void addReconfigure(const std::vector<AddOn>& addOns);
   void start(const AddOn& addOn);
 
   api::ApplicationPtr m_app;

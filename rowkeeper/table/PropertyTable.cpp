@@ -1,5 +1,6 @@
 #include "rowkeeper/table/PropertyTable.h"
 
+#include "rowkeeper/MasterRow.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/table/Csv.h"
 #include "rowkeeper/table/TableFields.h"
@@ -16,9 +17,11 @@ QByteArray ExportTable(RowkeeperState& state) {
   for (const QString& name : TableHeader()) writer.field(name);
   writer.endRecord();
   for (const auto& master : state.AllMasters()) {
-    for (const CPropertyDef* def : master.item->FinalList()) {
+    for (const auto& bind : master.item->PropertyBinds()) {
+      if (bind.item->Action == kActionRemove) continue;
+      const CPropertyDef& def = *bind.item->PropDef;
       writer.field(master.item->Name);
-      WriteDefinitionCells(writer, *def);
+      WriteRowCells(writer, def.RowName(), RowOnMaster(def, *bind.item));
       writer.endRecord();
     }
   }

@@ -26,7 +26,8 @@ enum TableColumn {
 };
 QStringList TableHeader();
 
-// Every master's final properties, in the model's order, after the header.
+// Every master's final properties, in the model's order, after the header; each master's record
+// holds the row it is to have (as loaded, with the edits made since).
 QByteArray ExportTable(RowkeeperState& state);
 
 // Why the table was refused: the line and column of the cell, from 1, and the reason.
@@ -37,11 +38,12 @@ struct TableRefusal {
   QString text() const;  // "line L, column C: reason"
 };
 
-// Makes the model hold exactly what the table says: fields of a definition that differ are
-// rewritten (the definition becomes edited), records for a master that lacks the property
-// bind it, a property a master has and the table does not list is removed (masters the table
-// does not name keep theirs), and a row name the model lacks makes a new definition. Every cell is
-// checked first; on a refusal the model is left as it was.
+// Makes the model hold exactly what the table says, master by master: a record that differs
+// from the row its master is to have gives that master the record's row (the other masters of
+// the row name keep theirs), records for a master that lacks the property bind it, a property a
+// master has and the table does not list is removed (masters the table does not name keep
+// theirs), and a row name the model lacks makes a new definition. Every cell is checked first;
+// on a refusal the model is left as it was.
 std::optional<TableRefusal> ImportTable(RowkeeperState& state, const QByteArray& csv);
 
 }  // namespace dvn::rowkeeper

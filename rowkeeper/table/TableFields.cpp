@@ -1,7 +1,6 @@
 #include "rowkeeper/table/TableFields.h"
 
 #include <array>
-#include <iterator>
 
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/table/Csv.h"
@@ -28,31 +27,25 @@ const std::array<QString, kTypeNames>& TypeNames() {
 
 }  // namespace
 
-void WriteDefinitionCells(CsvWriter& writer, const CPropertyDef& def) {
-  writer.field(def.RowName());
-  writer.field(def.Label);
-  writer.field(TypeCell(def.PropType));
-  writer.field(def.Format);
-  writer.field(def.Prompt);
-  writer.field(def.SortKey);
-  writer.field(FlagCell(def.AskOnDrop));
-  writer.field(FlagCell(def.Hidden));
-  writer.field(def.Value().toText());
-}
-
-int FirstDifference(const TableFields& a, const TableFields& b) {
-  const bool same[] = {a.rowName == b.rowName,     a.label == b.label,   a.type == b.type,
-                       a.format == b.format,       a.prompt == b.prompt, a.sortKey == b.sortKey,
-                       a.askOnDrop == b.askOnDrop, a.hidden == b.hidden, a.value == b.value};
-  for (int i = 0; i < static_cast<int>(std::size(same)); ++i) {
-    if (!same[i]) return i;
-  }
-  return -1;
-}
-
 TableFields FieldsOf(const CPropertyDef& def) {
-  return {def.RowName(), def.Label,     def.PropType, def.Format,          def.Prompt,
-          def.SortKey,   def.AskOnDrop, def.Hidden,   def.Value().toText()};
+  return FieldsOf(def.RowName(), LoadedRowOf(def));
+}
+
+TableFields FieldsOf(const QString& rowName, const LoadedRow& row) {
+  return {rowName,     row.Label,     row.PropType, row.Format,        row.Prompt,
+          row.SortKey, row.AskOnDrop, row.Hidden,   row.Value.toText()};
+}
+
+void WriteRowCells(CsvWriter& writer, const QString& rowName, const LoadedRow& row) {
+  writer.field(rowName);
+  writer.field(row.Label);
+  writer.field(TypeCell(row.PropType));
+  writer.field(row.Format);
+  writer.field(row.Prompt);
+  writer.field(row.SortKey);
+  writer.field(FlagCell(row.AskOnDrop));
+  writer.field(FlagCell(row.Hidden));
+  writer.field(row.Value.toText());
 }
 
 bool WriteFields(CPropertyDef& def, const TableFields& fields) {
@@ -67,6 +60,22 @@ bool WriteFields(CPropertyDef& def, const TableFields& fields) {
   def.Hidden = fields.hidden;
   if (def.Value().toText() != fields.value) def.setValue(PropertyValue::Text(fields.value));
   return true;
+}
+
+LoadedRow RowOfFields(const TableFields& fields, const LoadedRow& current) {
+  LoadedRow row = current;
+  row.Prompt = fields.prompt;
+  row.Label = fields.label;
+  row.Format = fields.format;
+  row.SortKey = fields.sortKey;
+  row.PropType = fields.type;
+  row.Hidden = fields.hidden;
+  row.AskOnDrop = fields.askOnDrop;
+  if (current.Value.toText() != fields.value) {
+    row.Value = PropertyValue::Text(fields.value);
+    row.ValueFormula.clear();
+  }
+  return row;
 }
 
 QString TypeCell(std::int16_t type) {

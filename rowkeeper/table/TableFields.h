@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "rowkeeper/CPropertyDef.h"
+#include "rowkeeper/LoadedRow.h"
 
 namespace dvn::rowkeeper {
 
@@ -25,14 +26,14 @@ struct TableFields {
   bool operator==(const TableFields& other) const = default;
 };
 
-// The index of the first field (from the row name, 0) in which the two differ; -1 when none.
-int FirstDifference(const TableFields& a, const TableFields& b);
-
 TableFields FieldsOf(const CPropertyDef& def);
-// The definition's cells from the row name on.
-void WriteDefinitionCells(CsvWriter& writer, const CPropertyDef& def);
+// A master's row as a record gives it, after the master's name.
+TableFields FieldsOf(const QString& rowName, const LoadedRow& row);
+void WriteRowCells(CsvWriter& writer, const QString& rowName, const LoadedRow& row);
 // Writes the fields into the definition; true when any of them differed.
 bool WriteFields(CPropertyDef& def, const TableFields& fields);
+// The record's fields as a row, in place of `current`: an unchanged value keeps its formula.
+LoadedRow RowOfFields(const TableFields& fields, const LoadedRow& current);
 
 // A type as the table writes it: its name, or the code when it has no name.
 QString TypeCell(std::int16_t type);

@@ -1,8 +1,10 @@
 // Reading a table into the model: every record is checked before anything changes.
 #include <QHash>
 #include <QSet>
+#include <utility>
 #include <vector>
 
+#include "rowkeeper/MasterRow.h"
 #include "rowkeeper/RowNames.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/Texts.h"
@@ -23,13 +25,33 @@ struct Record {
   TableFields fields;
 };
 
-// The records of one row name (or, without one, of one label): one definition.
+// The records of one row name (or, without one, of one label): one definition, whose masters
+// may each hold a row of their own.
 struct Group {
   CPropertyDef* def = nullptr;  // null for a definition to make
   std::vector<const Record*> records;
   QHash<const CMaster*, int> lineOf;  // the line of each master's record
   const TableFields& fields() const { return records.front()->fields; }
 };
+
+// Which group gives a label first, and whether another one gives it too.
+struct LabelUse {
+  std::size_t group = 0;
+  bool several = false;
+};
+
+// The row the master is to have as the definition's, before the table: its own when bound, the
+// definition's fields for a master that is to get the row.
+LoadedRow CurrentRow(const CPropertyDef& def, const CMaster& master) {
+  const CPropertyBind* bind = master.Binding(&def);
+  return bind ? RowOnMaster(def, *bind) : LoadedRowOf(def);
+}
+
+// The two give the same row, whatever their row names.
+bool SameRow(const TableFields& a, TableFields b) {
+  b.rowName = a.rowName;
+  return a == b;
+}
 
 int Column(TableColumn column) {
   return static_cast<int>(column) + 1;
@@ -74,7 +96,7 @@ class TableImport {
       }
     }
     for (const auto& entry : m_state.AllPropDefs()) {
-      if (!listed.contains(entry.item.get())) bindOnly(*entry.item, {});
+      if (!listed.contains(entry.item.get())) removeFromOthers(*entry.item, {});
     }
     // Named ones first, so that a row name made from a label cannot take a name the table gives.
     for (const Group& group : m_groups) {
@@ -140,6 +162,7 @@ class TableImport {
     if (found == m_groupIndex.cend()) {
       m_groupIndex.insert(key, m_groups.size());
       m_groups.push_back({m_defs.value(key), {&record}, {{record.master, record.line}}});
+      noteLabel(record.fields.label, m_groups.size() - 1);
       return std::nullopt;
     }
     Group& group = m_groups[*found];
@@ -148,59 +171,113 @@ class TableImport {
       return refuse(record.line, kColMaster,
                     QStringLiteral("the master lists this property twice (line %1)").arg(line));
     }
-    if (const int field = FirstDifference(record.fields, first.fields); field >= 0) {
-      return TableRefusal{
-          record.line, field + Column(kColRowName),
-          QStringLiteral("differs from line %1, which gives the same property").arg(first.line)};
+    // One definition has one row name: its masters may differ in every other field.
+    if (record.fields.rowName != first.fields.rowName) {
+      return refuse(record.line, kColRowName,
+                    QStringLiteral("the row name is written as \"%1\" on line %2")
+                        .arg(first.fields.rowName)
+                        .arg(first.line));
     }
     group.records.push_back(&record);
     group.lineOf.insert(record.master, record.line);
+    noteLabel(record.fields.label, *found);
     return std::nullopt;
+  }
+
+  void noteLabel(const QString& label, std::size_t group) {
+    auto found = m_labels.find(label);
+    if (found == m_labels.end()) {
+      m_labels.insert(label, {group, false});
+    } else if (found->group != group) {
+      found->several = true;
+    }
   }
 
   std::optional<TableRefusal> check(const Group& group) {
     const TableFields& f = group.fields();
-    const int line = group.records.front()->line;
-    const bool relabelled = !group.def || group.def->Label != f.label;
-    if (relabelled && labelTakenElsewhere(group)) return refuse(line, kColLabel, Text(kNameTaken));
     if (!group.def && !f.rowName.isEmpty() &&
         CheckRowName(m_state.AllPropDefs(), f.rowName) == kRowNameInvalid) {
-      return refuse(line, kColRowName, LoadedTexts().rowNameRefused);
+      return refuse(group.records.front()->line, kColRowName, LoadedTexts().rowNameRefused);
     }
-    const bool valueTouched = !group.def || FieldsOf(*group.def).value != f.value ||
-                              group.def->Format != f.format || group.def->PropType != f.type;
-    if (!valueTouched) return std::nullopt;
-    CPropertyDef trial;
-    if (group.def) trial.Units = group.def->Units;
-    WriteFields(trial, f);
-    if (std::optional<QString> problem = ValueProblem(trial)) {
-      return refuse(line, kColValue, *problem);
+    const std::size_t index = static_cast<std::size_t>(&group - m_groups.data());
+    for (const Record* record : group.records) {
+      if (auto refusal = check(*record, group.def, index)) return refusal;
     }
     return std::nullopt;
   }
 
-  bool labelTakenElsewhere(const Group& group) const {
-    for (const Group& other : m_groups) {
-      if (&other != &group && other.fields().label == group.fields().label) return true;
+  // The record's label and value, where they are new to its master.
+  std::optional<TableRefusal> check(const Record& record, const CPropertyDef* def,
+                                    std::size_t group) const {
+    const TableFields& f = record.fields;
+    std::optional<TableFields> current;
+    if (def) current = FieldsOf(def->RowName(), CurrentRow(*def, *record.master));
+    const bool relabelled = !current || current->label != f.label;
+    if (relabelled && labelTakenElsewhere(f.label, group)) {
+      return refuse(record.line, kColLabel, Text(kNameTaken));
     }
-    return false;
+    const bool valueTouched = !current || current->value != f.value ||
+                              current->format != f.format || current->type != f.type;
+    if (!valueTouched) return std::nullopt;
+    CPropertyDef trial;
+    if (def) trial.Units = def->Units;
+    WriteFields(trial, f);
+    if (std::optional<QString> problem = ValueProblem(trial)) {
+      return refuse(record.line, kColValue, *problem);
+    }
+    return std::nullopt;
   }
 
+  bool labelTakenElsewhere(const QString& label, std::size_t group) const {
+    const auto found = m_labels.constFind(label);
+    return found != m_labels.cend() && (found->group != group || found->several);
+  }
+
+  // Each master whose record differs from its row gets the record's row; the others keep theirs.
   void update(const Group& group) {
-    if (WriteFields(*group.def, group.fields())) group.def->IsDirty = true;
-    bindOnly(*group.def, group.records);
+    CPropertyDef& def = *group.def;
+    std::vector<std::pair<CPropertyBind*, LoadedRow>> edits;
+    QSet<const CMaster*> wanted;
+    for (const Record* record : group.records) {
+      wanted.insert(record->master);
+      const LoadedRow current = CurrentRow(def, *record->master);
+      CPropertyBind* bind = bound(def, *record->master);
+      if (!SameRow(FieldsOf(def.RowName(), current), record->fields)) {
+        edits.push_back({bind, RowOfFields(record->fields, current)});
+      }
+    }
+    if (!edits.empty()) pin(def, edits);
+    if (def.RowName() != group.fields().rowName) {
+      def.setRowName(group.fields().rowName);
+      def.IsDirty = true;
+    }
+    removeFromOthers(def, wanted);
   }
 
-  // Binds the definition to the records' masters and removes it from every other.
-  void bindOnly(CPropertyDef& def, const std::vector<const Record*>& records) {
-    QSet<const CMaster*> wanted;
-    for (const Record* record : records) {
-      wanted.insert(record->master);
-      const CPropertyBind* bind = record->master->Binding(&def);
-      if (bind && bind->Action == kActionKeep) continue;
-      def.AddMasterRef(record->master);
-      m_state.AllMasters().AddPropRef(record->master->Name, &def, false);
+  CPropertyBind* bound(CPropertyDef& def, CMaster& master) {
+    CPropertyBind* bind = master.Binding(&def);
+    if (bind && bind->Action == kActionKeep) return bind;
+    def.AddMasterRef(&master);
+    m_state.AllMasters().AddPropRef(master.Name, &def, false);
+    return master.Binding(&def);
+  }
+
+  // Every master of the definition keeps the row it is to have, the edited ones the table's; the
+  // definition then shows the last edited row, and page edits made after this are measured
+  // from it.
+  static void pin(CPropertyDef& def,
+                  const std::vector<std::pair<CPropertyBind*, LoadedRow>>& edits) {
+    for (const auto& master : def.Masters()) {
+      CPropertyBind* bind = master.item->Binding(&def);
+      if (bind && bind->Action == kActionKeep) bind->Imported = RowOnMaster(def, *bind);
     }
+    for (const auto& [bind, row] : edits) bind->Imported = row;
+    SetFields(def, edits.back().second);
+    def.setShown(edits.back().second);
+  }
+
+  // Removes the definition from every master the table names without it.
+  void removeFromOthers(CPropertyDef& def, const QSet<const CMaster*>& wanted) {
     for (const auto& master : m_state.AllMasters()) {
       if (wanted.contains(master.item.get()) || !m_listedMasters.contains(master.item.get())) {
         continue;
@@ -219,6 +296,12 @@ class TableImport {
       m_state.AllMasters().AddPropRef(record->master->Name, def, false);
     }
     WriteFields(*def, fields);
+    const LoadedRow shown = LoadedRowOf(*def);
+    def->setShown(shown);
+    for (const Record* record : group.records) {
+      if (SameRow(fields, record->fields)) continue;
+      record->master->Binding(def)->Imported = RowOfFields(record->fields, shown);
+    }
   }
 
   RowkeeperState& m_state;
@@ -228,6 +311,7 @@ class TableImport {
   QSet<const CMaster*> m_listedMasters;  // a master the table does not name keeps its rows
   std::vector<Group> m_groups;
   QHash<QString, std::size_t> m_groupIndex;
+  QHash<QString, LabelUse> m_labels;  // by exact label
 };
 
 }  // namespace

@@ -55,6 +55,10 @@ bool StackBuilder::run() {
     // A cancelled build stays as far as it got: one step to undo.
     cancelled();
     return false;
+  } catch (const api::HostError& error) {
+    // The phase's text names a cause that a lost host is not.
+    if (error.code() == api::ErrorCode::Disconnected) m_failureText = Text(113);
+    generalFailure();
   } catch (const std::exception&) {
     generalFailure();
   }

@@ -14,6 +14,7 @@
 #include "host/api/Shapes.h"
 #include "host/api/Window.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/build/BuildExtendable.h"
 #include "stackwell/build/BuildStack.h"
 #include "stackwell/build/Progress.h"
 
@@ -30,25 +31,18 @@ class IgnoredProgress : public stackwell::Progress {
   double m_value = 0;
 };
 
-}  // namespace
-
-api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
-                                 int count) {
+// Runs a build as the wizard does through the application `app`; the new group.
+template <typename Build>
+api::ShapePtr BuildWith(const api::ApplicationPtr& app, Build build) {
   api::SetLocator(std::make_shared<api::FixedLocator>(app));
   frame::MessageBox::setInterceptor(
       [](const frame::MessageRequest& request) -> std::optional<std::int16_t> {
         ADD_FAILURE() << "the build said: " << request.text.toStdString();
         return frame::kAnswerOk;
       });
-  const api::WindowPtr window = app->ActiveWindow();
-  window->DeselectAll();
-  window->Select(source, api::kSelectAdd);
   stackwell::StackwellState state;
-  state.stackType = 0;
-  state.stackCount = static_cast<std::int16_t>(count);
-  state.StackSelection = window->Selection();
   IgnoredProgress progress;
-  const bool built = stackwell::BuildStack(state, progress);
+  const bool built = build(state, progress);
   frame::MessageBox::setInterceptor(nullptr);
   api::SetLocator(std::make_shared<api::FixedLocator>(nullptr));
   // The wizard keeps the host it found; the next test has an engine of its own.
@@ -56,6 +50,35 @@ api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::Shap
   EXPECT_TRUE(built);
   const api::ShapesPtr shapes = app->ActivePage()->Shapes();
   return shapes->Item(shapes->Count());
+}
+
+}  // namespace
+
+api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
+                                 int count) {
+  return BuildWith(app, [&](stackwell::StackwellState& state, stackwell::Progress& progress) {
+    const api::WindowPtr window = app->ActiveWindow();
+    window->DeselectAll();
+    window->Select(source, api::kSelectAdd);
+    state.stackType = 0;
+    state.stackCount = static_cast<std::int16_t>(count);
+    state.StackSelection = window->Selection();
+    return stackwell::BuildStack(state, progress);
+  });
+}
+
+api::ShapePtr BuildExtendableShape(const api::ApplicationPtr& app, const api::ShapePtr& end,
+                                   const api::ShapePtr& middle) {
+  return BuildWith(app, [&](stackwell::StackwellState& state, stackwell::Progress& progress) {
+    state.ShapeKind = 1;
+    state.ExtendShapeType = 0;
+    state.ExtendAlignment = 0;
+    state.Offset1Text = "0 in.";
+    state.Offset2Text = "0 in.";
+    state.FirstPiece = end;
+    state.SecondPiece = middle;
+    return stackwell::BuildExtendable(state, progress);
+  });
 }
 
 }  // namespace dvn::host::testing

@@ -9,4 +9,8 @@ namespace dvn::host::testing {
 api::ShapePtr BuildVariableStack(const api::ApplicationPtr& app, const api::ShapePtr& source,
                                  int count);
 
+// Builds a horizontal two-piece extendable shape from an end and a middle piece, with no spacing.
+api::ShapePtr BuildExtendableShape(const api::ApplicationPtr& app, const api::ShapePtr& end,
+                                   const api::ShapePtr& middle);
+
 }  // namespace dvn::host::testing

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Rowkeeper's table commands against a headless host on a private session bus: an exported
 # table imports as nothing to change, an edited one applies exactly its edits to the saved
-# stencil, and a broken one is refused with its line and column and changes nothing.
+# stencil (to the edited master only, where masters share a row name), and a broken one is
+# refused with its line and column and changes nothing.
 # Usage (under dbus-run-session): run-table.sh ROWKEEPER DRAWVANE DVNCTL SAMPLE.dvs
 set -uo pipefail
 rowkeeper=$1 drawvane=$2 dvnctl=$3 sample=$4
@@ -37,11 +38,13 @@ else
   passed=$((passed + 1))
 fi
 
-sed -i 's/^Lamp,Watts,Power,/Lamp,Watts,Wattage,/' "$table"
-if ! run --import "$stencil" "$table" || [ "$(cat "$work/out.log")" != 'change "Wattage" (Watts): Lamp' ]; then
+# Desk and Whiteboard share Width with values of their own: Desk's alone changes.
+sed -i -e 's/^Lamp,Watts,Power,/Lamp,Watts,Wattage,/' -e 's/^\(Desk,Width,.*\),60\r$/\1,84\r/' "$table"
+if ! run --import "$stencil" "$table" ||
+    [ "$(cat "$work/out.log")" != $'change "Width" (Width): Desk\nchange "Wattage" (Watts): Lamp' ]; then
   fail edited "$(cat "$work/out.log" "$work/err.log")"
-elif ! diff <(all_props "$sample" | sed $'s/^Lamp\tWatts\tPower\t/Lamp\tWatts\tWattage\t/') \
-    <(all_props "$stencil") >"$work/edited.diff"; then
+elif ! diff <(all_props "$sample" | sed -e $'s/^Lamp\tWatts\tPower\t/Lamp\tWatts\tWattage\t/' \
+    -e $'s/^\\(Desk\tWidth\t.*\t\\)5 ft$/\\184/') <(all_props "$stencil") >"$work/edited.diff"; then
   fail edited "the saved stencil differs: $(head -5 "$work/edited.diff")"
 elif "$dvnctl" documents | cut -f3 | grep -qxF "$stencil"; then
   fail edited "the stencil was left open in the host"

@@ -2,7 +2,7 @@
 # Faults injected into whole runs on a private session bus (run under dbus-run-session):
 #   the host killed at a random moment of a stack build, and while a selection page waits: the
 #   wizard answers within ten seconds (a second or two unloaded, the rest room for sanitizer
-#   builds on busy machines) and never hangs;
+#   builds on busy machines), never hangs, and does not blame the shape for the lost host;
 #   the wizard killed at a random moment of its build: the host goes on serving, without the
 #   dead wizard's event registration.
 # Usage: run-faults.sh STACKWELL DRAWVANE BUS_CHECK SAMPLE.dvg SCENARIO_DIR
@@ -74,7 +74,14 @@ for round in 1 2 3 4 5 6; do
   wizard=$!
   sleep "$(random_delay 10 50)"
   stop_host
-  if wizard_ends; then passed=$((passed + 1)); else fail "host killed during build $round: $(tail -2 "$work/wizard.log")"; fi
+  if ! wizard_ends; then
+    fail "host killed during build $round: $(tail -2 "$work/wizard.log")"
+  elif grep -q "guarded formulas" "$work/wizard.log"; then
+    # The lost host is no fault of the shape's.
+    fail "host killed during build $round: $(grep -m1 "guarded formulas" "$work/wizard.log")"
+  else
+    passed=$((passed + 1))
+  fi
 done
 
 # The host killed while the first selection page waits; then Finish is pressed.

@@ -5,6 +5,7 @@
 
 #include "DialogTesting.h"
 #include "rowkeeper/dialogs/frmEditProps.h"
+#include "rowkeeper/table/ChangeSummary.h"
 
 namespace dvn::rowkeeper::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(TableButtonsTest, TheEditPageExportsAndImportsTheTableAndShowsWhatItRefus
   click(page, "cmdImport");
   EXPECT_TRUE(takeMessage().isEmpty());
   EXPECT_EQ(listed(page), QStringList{"Breadth"});
-  EXPECT_TRUE(def("Width")->IsDirty);
+  EXPECT_EQ(ChangeSummary(state), QStringList{"change \"Breadth\" (Width): Desk"});
   page.close();
 }
 

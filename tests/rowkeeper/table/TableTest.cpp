@@ -12,6 +12,12 @@ namespace {
 const QByteArray kHeader =
     "Master,Row name,Label,Type,Format,Prompt,Sort key,Ask on drop,Hidden,Value\r\n";
 
+// The two masters that carry "Width", each with a value, format and prompt of its own.
+const QByteArray kDeskWidth =
+    "Desk,Width,Width,Number,0.00 u,Width of the desk top.,,FALSE,FALSE,60\r\n";
+const QByteArray kBoardWidth =
+    "Whiteboard,Width,Width,Number,# #/# u,Width of the board.,,FALSE,FALSE,72\r\n";
+
 QByteArray Replaced(QByteArray table, const QByteArray& from, const QByteArray& to) {
   EXPECT_TRUE(table.contains(from)) << from.toStdString();
   return table.replace(from, to);
@@ -24,6 +30,8 @@ TEST_F(RowkeeperTest, AnExportedTableImportsAsNothingToApply) {
   EXPECT_TRUE(
       table.contains("Printer,Price,Price,Currency,U0.00,What it cost.,,FALSE,FALSE,"
                      "\"CY(149.99,\"\"USD\"\")\"\r\n"));
+  EXPECT_TRUE(table.contains(kDeskWidth)) << "each master's own row, not the one loaded last";
+  EXPECT_TRUE(table.contains(kBoardWidth));
   ASSERT_FALSE(ImportTable(state, table));
   EXPECT_TRUE(ChangeSummary(state).isEmpty()) << ChangeSummary(state).join('\n').toStdString();
   for (const auto& entry : state.AllPropDefs()) EXPECT_FALSE(entry.item->IsDirty);
@@ -54,6 +62,48 @@ TEST_F(RowkeeperTest, AnEditedTableAppliesExactlyItsEdits) {
   expected["Lamp"]["Serial_no"] = {"\"x1\"", "\"Two\nlines\"", "\"Serial no\"", "\"\"", "\"\"",
                                    "0",      "TRUE",           "FALSE"};
   EXPECT_EQ(savedRows(folder.filePath("saved.dvs")), expected);
+}
+
+TEST_F(RowkeeperTest, AnEditedRecordChangesItsMasterOnly) {
+  ASSERT_TRUE(load(sampleCopy()));
+  Rows expected = RowsOf(state.WorkDocument);
+  QByteArray table = ExportTable(state);
+  table = Replaced(table, kDeskWidth, QByteArray(kDeskWidth).replace(",60\r", ",84\r"));
+  table = Replaced(table, kBoardWidth,
+                   QByteArray(kBoardWidth).replace(",Width,Width,", ",Width,Board width,"));
+  table += "Chair,Watts,Power,Number,0,Power of the chair's massage motor.,,FALSE,FALSE,60\r\n";
+  ASSERT_FALSE(ImportTable(state, table));
+  EXPECT_EQ(ChangeSummary(state), QStringList({"change \"Width\" (Width): Desk",
+                                               "change \"Board width\" (Width): Whiteboard",
+                                               "add \"Power\" (Watts): Chair"}));
+  EXPECT_EQ(ExportTable(state).size(), table.size()) << "the edits are what the export shows";
+  ASSERT_TRUE(apply());
+
+  expected["Desk"]["Width"][0] = "84";
+  expected["Whiteboard"]["Width"][2] = "\"Board width\"";
+  expected["Chair"]["Watts"] = expected["Lamp"]["Watts"];
+  expected["Chair"]["Watts"][1] = "\"Power of the chair's massage motor.\"";
+  EXPECT_EQ(savedRows(folder.filePath("saved.dvs")), expected);
+}
+
+// The pages measure their edits from what the definition shows after the import: an edit made
+// there reaches every master, over the rows the table gave them.
+TEST_F(RowkeeperTest, APageEditAfterAnImportReachesEveryMasterOverItsImportedRow) {
+  ASSERT_TRUE(load(sampleCopy()));
+  Rows expected = RowsOf(state.WorkDocument);
+  const QByteArray table =
+      Replaced(ExportTable(state), kDeskWidth, QByteArray(kDeskWidth).replace(",60\r", ",84\r"));
+  ASSERT_FALSE(ImportTable(state, table));
+  CPropertyDef* width = state.AllPropDefs().Item("Width");
+  EXPECT_EQ(width->Value().toText(), "84") << "the definition shows the edited row";
+  width->Label = "Top width";
+  width->IsDirty = true;
+  ASSERT_TRUE(apply());
+
+  expected["Desk"]["Width"][0] = "84";
+  expected["Desk"]["Width"][2] = "\"Top width\"";
+  expected["Whiteboard"]["Width"][2] = "\"Top width\"";
+  EXPECT_EQ(RowsOf(state.WorkDocument), expected);
 }
 
 TEST_F(RowkeeperTest, AMasterTheTableDoesNotNameKeepsItsProperties) {
@@ -96,9 +146,9 @@ TEST_F(RowkeeperTest, ATableWithACellThatCannotBeUsedIsRefusedAndChangesNothing)
        8},
       {"unknown master", table + "Sofa,Width,Width,Number,0,,,FALSE,FALSE,1\r\n",
        static_cast<int>(table.count('\n')) + 1, 1},
-      {"fields of one row name that disagree",
-       table + "Chair,Watts,Power,Number,0,Other prompt.,,FALSE,FALSE,60\r\n",
-       static_cast<int>(table.count('\n')) + 1, 6},
+      {"one row name written two ways",
+       table + "Chair,WATTS,Power,Number,0,Power of the bulb in watts.,,FALSE,FALSE,60\r\n",
+       static_cast<int>(table.count('\n')) + 1, 2},
       {"a label another property has", table + "Chair,Extra,Power,String,,,,FALSE,FALSE,\r\n",
        static_cast<int>(table.count('\n')) + 1, 3},
       {"a master with one property twice",
