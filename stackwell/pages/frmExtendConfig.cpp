@@ -169,11 +169,9 @@ void frmExtendConfig::showCombination() {
   m_description->setText(three ? m_three : vertical ? m_twoVertical : m_twoHorizontal);
   m_offset1->setEnabled(UsesFirstSpacing(m_state));
   m_offset2->setEnabled(UsesSecondSpacing(m_state));
-  // A shape being reconfigured keeps its pieces, alignment and middle.
-  const bool free = !m_state.ReconfigureShape;
-  for (auto* middle : m_middles) middle->setEnabled(three && free);
-  for (auto* type : m_types) type->setEnabled(free);
-  for (auto* alignment : m_alignments) alignment->setEnabled(free);
+  // A shape being reconfigured keeps its pieces, so their count.
+  for (auto* middle : m_middles) middle->setEnabled(three);
+  for (auto* type : m_types) type->setEnabled(!m_state.ReconfigureShape);
   schedulePreview();
 }
 

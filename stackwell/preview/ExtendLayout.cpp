@@ -25,14 +25,18 @@ double SecondEndStart(const ExtendMeasures& m, double length) {
   return length < ends ? length - ends : 0;
 }
 
+// The whole tiles that fit, at most the copies made; one squeezed tile when none fits, the
+// copies stretched to share the room past them.
 std::vector<Span> Tiles(const ExtendMeasures& m, double length) {
   const double room = length - Ends(m);
-  const int count = WholeTiles(m, room);
-  const double gap = m.middle == 2 ? (room - count * m.tile) / (count + 1) : 0;
+  if (room <= 0 || m.copies < 1) return {};
+  const int whole = WholeTiles(m, room);
+  const int count = std::min(m.copies, std::max(1, whole));
+  const double each = whole >= 1 && whole <= m.copies ? m.tile : room / count;
+  const double gap = m.middle == 2 ? (room - count * each) / (count + 1) : 0;
   const double start = m.secondEnd + m.startSpacing + gap;
   std::vector<Span> tiles;
-  for (int i = 0; i < std::min(count, m.copies); ++i)
-    tiles.push_back({start + i * (m.tile + gap), m.tile});
+  for (int i = 0; i < count; ++i) tiles.push_back({start + i * (each + gap), each});
   return tiles;
 }
 
@@ -52,7 +56,7 @@ ExtendSpans LayOutExtendable(const ExtendMeasures& m, double length) {
 }
 
 int TilesMade(const ExtendMeasures& m, double length) {
-  return std::clamp(3 * WholeTiles(m, length - Ends(m)), 10, kMaxTiles);
+  return TileCopies(WholeTiles(m, length - Ends(m)));
 }
 
 std::array<double, 2> PreviewLengths(const ExtendMeasures& m) {
