@@ -157,10 +157,14 @@ TEST_F(PushTest, ThePlanCountsInstancesAndWhatTheirKeptValuesLose) {
   CPropertyDef* material = state.AllPropDefs().Item("Material");
   material->Format = "Oak;Steel;Walnut";
   material->IsDirty = true;
+  drawingMaster("Desk")->Cells("Prop.Material")->SetFormula("\"Pine\"");
   const auto push = PlanInstancePush(state);
   EXPECT_EQ(push->counts()[0].changing, 3);
+  const QString drawingName = QString::fromStdString(drawing->Name());
   EXPECT_EQ(push->checks(),
-            QStringList({"1 placed shape of Desk keeps a Material value that its new type or "
+            QStringList({"The copy of Desk in " + drawingName +
+                             " keeps a Material value that its new type or format cannot read.",
+                         "1 placed shape of Desk keeps a Material value that its new type or "
                          "format cannot read."}));
 }
 
