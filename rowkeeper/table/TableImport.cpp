@@ -23,13 +23,18 @@ struct Record {
   int line = 0;
   CMaster* master = nullptr;
   TableFields fields;
+  // Found by the checks, for a definition the model has: the master's binding, the row the
+  // master is to have before the table, and whether the record differs from it.
+  CPropertyBind* bind = nullptr;
+  LoadedRow current;
+  bool edited = false;
 };
 
 // The records of one row name (or, without one, of one label): one definition, whose masters
 // may each hold a row of their own.
 struct Group {
   CPropertyDef* def = nullptr;  // null for a definition to make
-  std::vector<const Record*> records;
+  std::vector<Record*> records;
   QHash<const CMaster*, int> lineOf;  // the line of each master's record
   const TableFields& fields() const { return records.front()->fields; }
 };
@@ -40,17 +45,16 @@ struct LabelUse {
   bool several = false;
 };
 
-// The row the master is to have as the definition's, before the table: its own when bound, the
-// definition's fields for a master that is to get the row.
-LoadedRow CurrentRow(const CPropertyDef& def, const CMaster& master) {
-  const CPropertyBind* bind = master.Binding(&def);
-  return bind ? RowOnMaster(def, *bind) : LoadedRowOf(def);
-}
-
 // The two give the same row, whatever their row names.
-bool SameRow(const TableFields& a, TableFields b) {
-  b.rowName = a.rowName;
-  return a == b;
+bool SameRow(const TableFields& a, const TableFields& b) {
+  return a.label == b.label && a.type == b.type && a.format == b.format && a.prompt == b.prompt &&
+         a.sortKey == b.sortKey && a.askOnDrop == b.askOnDrop && a.hidden == b.hidden &&
+         a.value == b.value;
+}
+bool SameRow(const TableFields& a, const LoadedRow& b) {
+  return a.label == b.Label && a.type == b.PropType && a.format == b.Format &&
+         a.prompt == b.Prompt && a.sortKey == b.SortKey && a.askOnDrop == b.AskOnDrop &&
+         a.hidden == b.Hidden && a.value == b.Value.toText();
 }
 
 int Column(TableColumn column) {
@@ -77,7 +81,7 @@ class TableImport {
     for (std::size_t i = 1; i < table.records.size(); ++i) {
       if (auto refusal = readRecord(table.records[i])) return refusal;
     }
-    for (const Record& record : m_records) {
+    for (Record& record : m_records) {
       if (auto refusal = group(record)) return refusal;
     }
     for (const Group& group : m_groups) {
@@ -114,7 +118,9 @@ class TableImport {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
     }
-    Record record{csv.line, master(cells[kColMaster]), {}};
+    Record record;
+    record.line = csv.line;
+    record.master = master(cells[kColMaster]);
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
     f.rowName = cells[kColRowName];
@@ -154,7 +160,7 @@ class TableImport {
     return TableRefusal{line, Column(column), reason};
   }
 
-  std::optional<TableRefusal> group(const Record& record) {
+  std::optional<TableRefusal> group(Record& record) {
     const QString& rowName = record.fields.rowName;
     const QString key =
         rowName.isEmpty() ? "\n" + record.fields.label.toCaseFolded() : rowName.toCaseFolded();
@@ -200,24 +206,23 @@ class TableImport {
       return refuse(group.records.front()->line, kColRowName, LoadedTexts().rowNameRefused);
     }
     const std::size_t index = static_cast<std::size_t>(&group - m_groups.data());
-    for (const Record* record : group.records) {
+    for (Record* record : group.records) {
       if (auto refusal = check(*record, group.def, index)) return refusal;
     }
     return std::nullopt;
   }
 
   // The record's label and value, where they are new to its master.
-  std::optional<TableRefusal> check(const Record& record, const CPropertyDef* def,
-                                    std::size_t group) const {
+  std::optional<TableRefusal> check(Record& record, const CPropertyDef* def, std::size_t group) {
     const TableFields& f = record.fields;
-    std::optional<TableFields> current;
-    if (def) current = FieldsOf(def->RowName(), CurrentRow(*def, *record.master));
-    const bool relabelled = !current || current->label != f.label;
+    if (def && !edits(record, *def)) return std::nullopt;
+    const LoadedRow* current = def ? &record.current : nullptr;
+    const bool relabelled = !current || current->Label != f.label;
     if (relabelled && labelTakenElsewhere(f.label, group)) {
       return refuse(record.line, kColLabel, Text(kNameTaken));
     }
-    const bool valueTouched = !current || current->value != f.value ||
-                              current->format != f.format || current->type != f.type;
+    const bool valueTouched = !current || current->Value.toText() != f.value ||
+                              current->Format != f.format || current->PropType != f.type;
     if (!valueTouched) return std::nullopt;
     CPropertyDef trial;
     if (def) trial.Units = def->Units;
@@ -226,6 +231,21 @@ class TableImport {
       return refuse(record.line, kColValue, *problem);
     }
     return std::nullopt;
+  }
+
+  // Whether the record changes the row its master is to have, which it then keeps; the row is
+  // copied only when it does.
+  static bool edits(Record& record, const CPropertyDef& def) {
+    record.bind = record.master->Binding(&def);
+    const LoadedRow* held = record.bind ? HeldRowOnMaster(def, *record.bind) : nullptr;
+    if (held && SameRow(record.fields, *held)) return false;
+    if (held) {
+      record.current = *held;
+    } else {
+      record.current = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
+    }
+    record.edited = !SameRow(record.fields, record.current);
+    return record.edited;
   }
 
   bool labelTakenElsewhere(const QString& label, std::size_t group) const {
@@ -240,11 +260,8 @@ class TableImport {
     QSet<const CMaster*> wanted;
     for (const Record* record : group.records) {
       wanted.insert(record->master);
-      const LoadedRow current = CurrentRow(def, *record->master);
-      CPropertyBind* bind = bound(def, *record->master);
-      if (!SameRow(FieldsOf(def.RowName(), current), record->fields)) {
-        edits.push_back({bind, RowOfFields(record->fields, current)});
-      }
+      CPropertyBind* bind = bound(def, *record);
+      if (record->edited) edits.push_back({bind, RowOfFields(record->fields, record->current)});
     }
     if (!edits.empty()) pin(def, edits);
     if (def.RowName() != group.fields().rowName) {
@@ -254,12 +271,12 @@ class TableImport {
     removeFromOthers(def, wanted);
   }
 
-  CPropertyBind* bound(CPropertyDef& def, CMaster& master) {
-    CPropertyBind* bind = master.Binding(&def);
-    if (bind && bind->Action == kActionKeep) return bind;
-    def.AddMasterRef(&master);
-    m_state.AllMasters().AddPropRef(master.Name, &def, false);
-    return master.Binding(&def);
+  // The record's master bound to the definition, restored or newly.
+  CPropertyBind* bound(CPropertyDef& def, const Record& record) {
+    if (record.bind && record.bind->Action == kActionKeep) return record.bind;
+    def.AddMasterRef(record.master);
+    m_state.AllMasters().AddPropRef(record.master->Name, &def, false);
+    return record.master->Binding(&def);
   }
 
   // Every master of the definition keeps the row it is to have, the edited ones the table's; the
