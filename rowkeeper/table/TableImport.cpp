@@ -23,11 +23,10 @@ struct Record {
   int line = 0;
   CMaster* master = nullptr;
   TableFields fields;
-  // Found by the checks, for a definition the model has: the master's binding, the row the
-  // master is to have before the table, and whether the record differs from it.
+  // Found by the checks, for a definition the model has: the master's binding, and where the
+  // record changes the row the master is to have, that row as it was (its index).
   CPropertyBind* bind = nullptr;
-  LoadedRow current;
-  bool edited = false;
+  int changed = -1;
 };
 
 // The records of one row name (or, without one, of one label): one definition, whose masters
@@ -118,9 +117,7 @@ class TableImport {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
     }
-    Record record;
-    record.line = csv.line;
-    record.master = master(cells[kColMaster]);
+    Record record{csv.line, master(cells[kColMaster]), {}, nullptr, -1};
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
     f.rowName = cells[kColRowName];
@@ -216,7 +213,7 @@ class TableImport {
   std::optional<TableRefusal> check(Record& record, const CPropertyDef* def, std::size_t group) {
     const TableFields& f = record.fields;
     if (def && !edits(record, *def)) return std::nullopt;
-    const LoadedRow* current = def ? &record.current : nullptr;
+    const LoadedRow* current = def ? &m_rowsBefore[record.changed] : nullptr;
     const bool relabelled = !current || current->Label != f.label;
     if (relabelled && labelTakenElsewhere(f.label, group)) {
       return refuse(record.line, kColLabel, Text(kNameTaken));
@@ -233,19 +230,21 @@ class TableImport {
     return std::nullopt;
   }
 
-  // Whether the record changes the row its master is to have, which it then keeps; the row is
-  // copied only when it does.
-  static bool edits(Record& record, const CPropertyDef& def) {
+  // Whether the record changes the row its master is to have; the row is kept only when it does.
+  bool edits(Record& record, const CPropertyDef& def) {
     record.bind = record.master->Binding(&def);
     const LoadedRow* held = record.bind ? HeldRowOnMaster(def, *record.bind) : nullptr;
     if (held && SameRow(record.fields, *held)) return false;
+    LoadedRow before;
     if (held) {
-      record.current = *held;
+      before = *held;
     } else {
-      record.current = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
+      before = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
     }
-    record.edited = !SameRow(record.fields, record.current);
-    return record.edited;
+    if (SameRow(record.fields, before)) return false;
+    record.changed = static_cast<int>(m_rowsBefore.size());
+    m_rowsBefore.push_back(std::move(before));
+    return true;
   }
 
   bool labelTakenElsewhere(const QString& label, std::size_t group) const {
@@ -261,7 +260,9 @@ class TableImport {
     for (const Record* record : group.records) {
       wanted.insert(record->master);
       CPropertyBind* bind = bound(def, *record);
-      if (record->edited) edits.push_back({bind, RowOfFields(record->fields, record->current)});
+      if (record->changed >= 0) {
+        edits.push_back({bind, RowOfFields(record->fields, m_rowsBefore[record->changed])});
+      }
     }
     if (!edits.empty()) pin(def, edits);
     if (def.RowName() != group.fields().rowName) {
@@ -328,7 +329,8 @@ class TableImport {
   QSet<const CMaster*> m_listedMasters;  // a master the table does not name keeps its rows
   std::vector<Group> m_groups;
   QHash<QString, std::size_t> m_groupIndex;
-  QHash<QString, LabelUse> m_labels;  // by exact label
+  QHash<QString, LabelUse> m_labels;    // by exact label
+  std::vector<LoadedRow> m_rowsBefore;  // the rows records change, as they were
 };
 
 }  // namespace
