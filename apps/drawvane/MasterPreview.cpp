@@ -24,6 +24,7 @@ class MasterPage : public api::Page {
   api::ShapesPtr Shapes() override { return m_master.Shapes(); }
   api::ShapePtr DrawRectangle(double, double, double, double) override { return refuse(); }
   api::ShapePtr DrawLine(double, double, double, double) override { return refuse(); }
+  api::ShapePtr Drop(const api::MasterPtr&, double, double) override { return refuse(); }
 
  private:
   static api::ShapePtr refuse() {

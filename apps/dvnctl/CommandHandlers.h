@@ -28,6 +28,8 @@ void documents(Context& c, const Words& words);
 void activate(Context& c, const Words& words);
 void masters(Context& c, const Words& words);
 void props(Context& c, const Words& words);
+void drop(Context& c, const Words& words);
+void master(Context& c, const Words& words);
 
 void format(Context& c, const Words& words);
 void render(Context& c, const Words& words);

@@ -21,6 +21,8 @@ constexpr std::array kCommands{
     Command{"rect", "X1 Y1 X2 Y2", true, h::rect},
     Command{"masters", "", false, h::masters},
     Command{"props", "MASTER", false, h::props},
+    Command{"drop", "MASTER X Y [--from DOCUMENT]", true, h::drop},
+    Command{"master", "SHAPE", false, h::master},
     Command{"format", "VALUE UNITS FORMAT", false, h::format},
     Command{"render", "OUT.svg [--page N]", false, h::render},
     Command{"open", "PATH", false, h::open},

@@ -1,7 +1,6 @@
-#include <filesystem>
-
 #include "Arguments.h"
 #include "CommandHandlers.h"
+#include "DocumentLookup.h"
 #include "InputError.h"
 #include "Printable.h"
 #include "host/api/Application.h"
@@ -35,17 +34,12 @@ void printPropRow(api::Shape& shape, int row, std::ostream& out) {
       << Printable(cell(Value)->Formula()) << '\n';
 }
 
-// The host runs in a folder of its own: a path goes to it as the caller meant it.
-std::string absolute(const std::string& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
-}
-
 }  // namespace
 
 void open(Context& c, const Words& words) {
   Arguments args(words, {}, {});
   args.expectCount(1, 1);
-  c.app.Documents()->Open(absolute(args.positional()[0]));
+  c.app.Documents()->Open(absolutePath(args.positional()[0]));
 }
 
 void save(Context& c, const Words& words) {
@@ -53,7 +47,7 @@ void save(Context& c, const Words& words) {
   args.expectCount(0, 1);
   api::DocumentPtr document = activeDocument(c.app);
   if (!args.positional().empty()) {
-    document->SaveAs(absolute(args.positional()[0]));
+    document->SaveAs(absolutePath(args.positional()[0]));
   } else if (document->FullName().empty()) {
     throw InputError(Quoted(document->Name()) + " has no file yet: give one, save PATH");
   } else {

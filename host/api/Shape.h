@@ -31,6 +31,9 @@ class Shape {
   virtual bool OneD() = 0;
   virtual bool IsGroup() = 0;
   virtual ShapePtr Parent() = 0;  // the group holding it; null on a page or in a master
+  // The master of its document the shape is an instance of; null when it is none, or that
+  // master is gone.
+  virtual MasterPtr Master() = 0;
   virtual std::string Style() = 0;
   virtual void SetStyle(const std::string& styleName) = 0;  // throws NotFound
   virtual ShapesPtr Shapes() = 0;                           // a group's members

@@ -9,7 +9,8 @@
 //
 // The file is XML: <drawvane version="1" type="drawing|stencil"> holds <style name>, <page name>
 // and <master name> elements. A page or master holds <shape id name type="shape|group" oned
-// style text> elements, each with <cell n f> (its own cells by name), <section n> elements of
+// style text master> elements (master: the name of the document's master the shape is an
+// instance of), each with <cell n f> (its own cells by name), <section n> elements of
 // <row name tag> elements of <cell i f> (cells by index), then its member shapes.
 namespace dvn::io {
 
@@ -54,6 +55,7 @@ struct ShapeData {
   bool oneD = false;
   std::string style;
   std::string text;
+  std::string master;            // empty when the shape is no instance of a master
   std::vector<NamedCell> cells;  // cells with empty formulas are left out
   std::vector<SectionData> sections;
   std::vector<ShapeData> children;  // bottom first

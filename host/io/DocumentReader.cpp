@@ -174,6 +174,7 @@ class TreeReader {
     header.oneD = flag(node, "oned");
     header.style = attributeOf(node, "style").value();
     header.text = attributeOf(node, "text").value();
+    header.master = attributeOf(node, "master").value();
     if (header.text.size() > limits::kTextLength) {
       fail(node, "a shape text longer than " + std::to_string(limits::kTextLength) + " characters");
     }
@@ -264,6 +265,7 @@ class DataBuilder : public DocumentVisitor {
     shape.oneD = header.oneD;
     shape.style = header.style;
     shape.text = header.text;
+    shape.master = header.master;
     shape.offset = header.offset;
     m_shapes.push_back(&shape);
     m_open.push_back(&shape.children);

@@ -16,6 +16,7 @@ struct ShapeHeader {
   bool oneD = false;
   std::string_view style;
   std::string_view text;
+  std::string_view master;
   std::size_t offset = 0;
 };
 

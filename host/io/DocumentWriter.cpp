@@ -65,7 +65,8 @@ void DocumentWriter::endContainer() {
 }
 
 void DocumentWriter::beginShape(int id, std::string_view name, bool group, bool oneD,
-                                std::string_view style, std::string_view text) {
+                                std::string_view style, std::string_view text,
+                                std::string_view master) {
   pugi::xml_node node = m_tree->open.back().append_child("shape");
   node.append_attribute("id").set_value(id);
   attribute(node, "name", name);
@@ -73,6 +74,7 @@ void DocumentWriter::beginShape(int id, std::string_view name, bool group, bool 
   if (oneD) node.append_attribute("oned").set_value(1);
   if (!style.empty()) attribute(node, "style", style);
   if (!text.empty()) attribute(node, "text", text);
+  if (!master.empty()) attribute(node, "master", master);
   m_tree->open.push_back(node);
 }
 
@@ -118,7 +120,8 @@ void DocumentWriter::save(const std::string& path) const {
 namespace {
 
 void writeShape(DocumentWriter& writer, const ShapeData& shape) {
-  writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text);
+  writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text,
+                    shape.master);
   for (const NamedCell& cell : shape.cells) writer.cell(cell.name, cell.formula);
   for (const SectionData& section : shape.sections) {
     writer.beginSection(section.number);

@@ -22,8 +22,9 @@ class DocumentWriter {
   void beginPage(std::string_view name);
   void beginMaster(std::string_view name);
   void endContainer();
+  // `master`: the master the shape is an instance of; empty for none.
   void beginShape(int id, std::string_view name, bool group, bool oneD, std::string_view style,
-                  std::string_view text);
+                  std::string_view text, std::string_view master);
   void endShape();
   void cell(std::string_view name, std::string_view formula);
   void beginSection(int number);

@@ -176,6 +176,8 @@ class DocumentModel::Loader : public io::DocumentVisitor {
     shape.oneD = header.oneD;
     shape.style = std::string(header.style);
     shape.text = std::string(header.text);
+    if (!isUtf8(header.master)) refuse(header.offset, "a master name that is not UTF-8 text");
+    shape.master = std::string(header.master);
     shape.container = m_container;
     shape.parent = m_open.empty() ? 0 : m_open.back()->id;
     m_doc->m_shapes.emplace(shape.id, std::move(record));
@@ -238,7 +240,8 @@ std::unique_ptr<DocumentModel> DocumentModel::fromSnapshot(int serial, std::stri
 }
 
 void DocumentModel::writeShape(io::DocumentWriter& writer, const ShapeRecord& shape) const {
-  writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text);
+  writer.beginShape(shape.id, shape.name, shape.group, shape.oneD, shape.style, shape.text,
+                    shape.master);
   for (int i = 0; i < api::cell::ObjectCount; ++i) {
     CellId cell = shape.object[static_cast<std::size_t>(i)];
     if (i == api::cell::TheText || cell == kNoCell) continue;

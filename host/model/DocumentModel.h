@@ -72,6 +72,8 @@ class DocumentModel : public formula::Environment {
   Container& container(int id);  // throws NotFound
   int addPage(std::string name);
   int addMaster(std::string name);
+  // The master of that name (any letter case); 0 when there is none.
+  int findMaster(std::string_view name) const;
   const std::vector<std::string>& styles() const { return m_styles; }
   const std::string* findStyle(std::string_view name) const;
 
@@ -95,8 +97,14 @@ class DocumentModel : public formula::Environment {
   // Returns the members; throws BadArgument for a shape that is no group.
   std::vector<int> ungroup(int id);
   // Copies shapes of another document (or this one) onto the top of a container; the copies.
+  // Copies from another document bring the masters they are instances of along.
   std::vector<int> copyShapesFrom(const DocumentModel& from, const std::vector<int>& ids,
                                   int container);
+  // Copies the shapes of a master of `from` (another document or this one) onto the top of a
+  // page, the first copy's pin at (x, y) inches and the others where they lie relative to it.
+  // The first copy becomes an instance of the master, or of this document's master of the same
+  // name, which is made as a copy when there is none. The copies, the instance first.
+  std::vector<int> dropMaster(const DocumentModel& from, int master, int page, double x, double y);
   void sendToBack(int id);
   void bringToFront(int id);
   void resizeAsUser(int id, double width, double height);
@@ -215,6 +223,15 @@ class DocumentModel : public formula::Environment {
   int copyShape(const DocumentModel& from, int id, int container, int parent, bool keepNames,
                 std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                 std::unordered_map<std::string, std::string>& renames);
+  // The master of this document that stands for `from`'s master: that master itself when `from`
+  // is this document, else the master of the same name, copied from `from` when there is none.
+  int localMaster(const DocumentModel& from, int master);
+  // After shapes were copied from another document: the masters their links name are this
+  // document's, copied along where missing; a link whose master `from` lacks is dropped.
+  void relinkCopies(const DocumentModel& from, const std::vector<int>& tops);
+  void removeMaster(int id);
+  // Removes the masters added after the first `count`.
+  void removeMastersAfter(std::size_t count);
   void copyFormulas(const DocumentModel& from,
                     const std::vector<std::pair<formula::CellId, formula::CellId>>& cells,
                     const std::unordered_map<std::string, std::string>& renames);

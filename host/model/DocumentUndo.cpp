@@ -67,6 +67,8 @@ void DocumentModel::undoEntry(const UndoEntry& entry) {
     removeRowCells(section->second.rows.back());
     section->second.rows.pop_back();
     if (row->sectionAdded && section->second.rows.empty()) owner->sections.erase(section);
+  } else if (const auto* master = std::get_if<MasterAdded>(&entry)) {
+    if (const int id = findMaster(master->name)) removeMaster(id);
   } else if (const auto* made = std::get_if<GroupMade>(&entry)) {
     ungroupAsBefore(*made);
   } else if (const auto* empty = std::get_if<SectionAdded>(&entry)) {

@@ -1,6 +1,5 @@
 #include "host/model/Headless.h"
 
-#include "host/api/Cell.h"
 #include "host/api/Masters.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
@@ -77,29 +76,16 @@ std::vector<api::ShapePtr> DropMaster(api::Master& master, api::Document& docume
                                       double x, double y) {
   auto* ours = dynamic_cast<detail::DocumentObject*>(&document);
   if (!ours) detail::fail(ErrorCode::BadArgument, "not a document of the in-process host");
-  const detail::HostPtr& host = ours->host();
   const auto serialOf = [](std::uint64_t key) { return static_cast<int>(key >> 32); };
   const auto idOf = [](std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFU); };
   const std::uint64_t pageKey = page.Key();
   if (serialOf(pageKey) != ours->serial())
     detail::fail(ErrorCode::BadArgument, "the page is not one of the document's");
   const std::uint64_t masterKey = master.Key();
-  detail::DocumentModel& from = host->document(serialOf(masterKey));
-  detail::DocumentModel& to = host->document(ours->serial());
-  const std::vector<int> shapes = from.container(idOf(masterKey)).shapes;
-  if (shapes.empty()) detail::fail(ErrorCode::BadArgument, master.Name() + " holds no shape");
-  const std::vector<int> copies = to.copyShapesFrom(from, shapes, idOf(pageKey));
+  const std::vector<int> copies = ours->host()->dropMaster(serialOf(masterKey), idOf(masterKey),
+                                                           ours->serial(), idOf(pageKey), x, y);
   std::vector<api::ShapePtr> dropped;
-  for (int id : copies) dropped.push_back(detail::makeShape(host, ours->serial(), id));
-  const double dx = x - dropped.front()->Cells("PinX")->ResultIU();
-  const double dy = y - dropped.front()->Cells("PinY")->ResultIU();
-  for (const api::ShapePtr& shape : dropped) {
-    shape->MoveAsUser(shape->Cells("PinX")->ResultIU() + dx, shape->Cells("PinY")->ResultIU() + dy);
-  }
-  for (const detail::WindowRecord& window : host->windows()) {
-    if (window.document == ours->serial() && window.page == idOf(pageKey))
-      host->window(window.id).selection = copies;
-  }
+  for (int id : copies) dropped.push_back(detail::makeShape(ours->host(), ours->serial(), id));
   return dropped;
 }
 

@@ -56,9 +56,8 @@ void PasteShapes(api::Application& application, api::Window& window);
 bool CanPaste(api::Application& application);
 void Ungroup(api::Application& application, api::Window& window, api::Shape& group);
 
-// Puts copies of the master's shapes on top of a page of `document`, as the user dropping the
-// master there: the first copy's pin at (x, y) inches, the others where they lie relative to
-// it; the copies become the selection of the page's window. Throws HostError.
+// Drops the master on a page of `document` as Page::Drop does; all the copies, the instance
+// first. Throws HostError.
 std::vector<api::ShapePtr> DropMaster(api::Master& master, api::Document& document, api::Page& page,
                                       double x, double y);
 

@@ -63,6 +63,10 @@ class Host {
   std::vector<int> pasteShapes(int windowId);
   bool canPaste() const { return m_clipboard != nullptr; }
 
+  // Drops a master of document `fromSerial` on a page of document `serial` (see
+  // DocumentModel::dropMaster); a window showing the page selects the copies.
+  std::vector<int> dropMaster(int fromSerial, int master, int serial, int page, double x, double y);
+
   // Windows, least recently activated first; the last one is active.
   const std::vector<WindowRecord>& windows() const { return m_windows; }
   WindowRecord& window(int id);  // throws NotFound once closed

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "host/api/Masters.h"
 #include "host/api/Pages.h"
 #include "host/api/Shapes.h"
 #include "host/model/Failure.h"
@@ -89,6 +90,14 @@ class PageObject : public api::Page {
   api::ShapePtr DrawLine(double x1, double y1, double x2, double y2) override {
     checkCorners(x1, y1, x2, y2);
     return makeShape(m_host, m_doc, m_host->document(m_doc).drawLine(m_page, x1, y1, x2, y2));
+  }
+
+  api::ShapePtr Drop(const api::MasterPtr& master, double x, double y) override {
+    if (!master) fail(ErrorCode::BadArgument, "no master to drop");
+    const std::uint64_t key = master->Key();
+    const std::vector<int> copies = m_host->dropMaster(
+        static_cast<int>(key >> 32), static_cast<int>(key & 0xFFFFFFFFU), m_doc, m_page, x, y);
+    return makeShape(m_host, m_doc, copies.front());
   }
 
  private:

@@ -25,6 +25,7 @@ int DocumentModel::copyShape(const DocumentModel& from, int id, int containerId,
   renames[nameKey(original.name)] = copy.name;
   copy.style = original.style;
   copy.text = original.text;
+  copy.master = original.master;
   for (std::size_t i = 0; i < original.object.size(); ++i) {
     if (original.object[i] != kNoCell) cells.emplace_back(original.object[i], copy.object[i]);
   }
@@ -87,14 +88,17 @@ std::vector<int> DocumentModel::copyShapesFrom(const DocumentModel& from,
   CellPairs cells;
   std::unordered_map<std::string, std::string> renames;
   std::vector<int> copies;
+  const std::size_t masters = m_masters.size();
   try {
     for (int id : ids) {
       copies.push_back(copyShape(from, id, containerId, 0, false, cells, renames));
       m_history.keep(ShapeAdded{copies.back()});
     }
     copyFormulas(from, cells, renames);
+    if (&from != this) relinkCopies(from, copies);
   } catch (const std::exception& error) {
     for (int copy : copies) deleteShape(copy);
+    removeMastersAfter(masters);
     fail(ErrorCode::Failed, "the shapes could not be copied: " + std::string(error.what()));
   }
   for (int copy : copies) placeOnTop(shape(copy));

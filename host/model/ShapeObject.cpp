@@ -44,6 +44,11 @@ api::ShapePtr ShapeObject::Parent() {
   return parent ? makeShape(m_host, m_doc, parent) : nullptr;
 }
 
+api::MasterPtr ShapeObject::Master() {
+  const int master = doc().findMaster(record().master);
+  return master ? makeMaster(m_host, m_doc, master) : nullptr;
+}
+
 std::string ShapeObject::Style() {
   return record().style;
 }

@@ -22,6 +22,7 @@ class ShapeObject : public api::Shape {
   bool OneD() override;
   bool IsGroup() override;
   api::ShapePtr Parent() override;
+  api::MasterPtr Master() override;
   std::string Style() override;
   void SetStyle(const std::string& styleName) override;
   api::ShapesPtr Shapes() override;

@@ -29,6 +29,7 @@ struct ShapeRecord {
   bool oneD = false;
   std::string style;
   std::string text;
+  std::string master;  // the name of the document's master it is an instance of; "" for none
   int container = 0;
   int parent = 0;            // the group holding it; 0 at the top of its container
   std::vector<int> members;  // a group's shapes, bottom first

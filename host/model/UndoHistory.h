@@ -46,7 +46,13 @@ struct GroupMade {
   std::vector<int> list;
 };
 
-using UndoEntry = std::variant<FormulaChange, ShapeAdded, RowAppended, SectionAdded, GroupMade>;
+// A master a step added, with its shapes: undone by removing it.
+struct MasterAdded {
+  std::string name;
+};
+
+using UndoEntry =
+    std::variant<FormulaChange, ShapeAdded, RowAppended, SectionAdded, GroupMade, MasterAdded>;
 
 // One undoable step: what it changed, each with its undoing, until its first change that has
 // none; then the whole document as it was before that change. Undoing restores the snapshot,

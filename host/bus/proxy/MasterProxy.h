@@ -15,6 +15,9 @@ class MasterProxy : public MasterCalls {
  public:
   using MasterCalls::MasterCalls;
 
+  // The id of `master` on `link`; throws BadArgument for a master of another host connection.
+  static std::uint64_t IdOn(const HostLink& link, const api::MasterPtr& master);
+
   std::uint64_t Key() override { return m_id; }
   api::ShapesPtr Shapes() override;
 };

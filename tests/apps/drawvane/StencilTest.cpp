@@ -54,9 +54,12 @@ TEST_F(StencilTest, AMasterDroppedFromAStencilBecomesAnInstanceAtTheDropPoint) {
   EXPECT_NEAR(cell(desk, "PinY"), 4, 0.02);
   EXPECT_EQ(desk->Cells("Prop.Material")->ResultStr(api::units::Default), "Oak");
   EXPECT_EQ(shownSelected(), std::vector<std::string>{desk->Name()});
+  ASSERT_NE(desk->Master(), nullptr);
+  EXPECT_EQ(desk->Master()->Key(), document->Masters()->ItemByName("Desk")->Key());
   EXPECT_EQ(document->UndoName(), "Drop Desk");
   document->Undo();
   EXPECT_EQ(page->Shapes()->Count(), 0);
+  EXPECT_EQ(document->Masters()->Count(), 0);
 
   stencil->CloseDiscarding();
   refresh();

@@ -421,5 +421,44 @@ TEST_F(DvnctlTest, WorksOnTheSamples) {
   EXPECT_EQ(run({"--file", stencil, "props", "No such master"}).code, 2);
 }
 
+TEST_F(DvnctlTest, DropsInstancesOfAStencilsMastersAndNamesTheirMaster) {
+  const std::string file = drawing({{1, 1}});
+  const std::string stencil = sample("sample.dvs");
+  const Outcome dropped = run({"--file", file, "drop", "Desk", "3", "4", "--from", stencil});
+  ASSERT_EQ(dropped.code, 0) << dropped.err;
+  const std::string desk = dropped.out.substr(0, dropped.out.find('\n'));
+  EXPECT_EQ(run({"--file", file, "master", desk}).out, "Desk\n");
+  EXPECT_EQ(run({"--file", file, "master", "Sheet.1"}).out, "-\n");
+  EXPECT_EQ(run({"--file", file, "get", desk, "PinX"}).out, "3 in.\n");
+  EXPECT_EQ(run({"--file", file, "masters"}).out, "Desk\n");
+
+  const Outcome again = run({"--file", file, "drop", "desk", "1", "1"});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(run({"--file", file, "master", again.out.substr(0, again.out.find('\n'))}).out,
+            "Desk\n");
+  EXPECT_EQ(run({"--file", file, "masters"}).out, "Desk\n");
+
+  const std::string before = contents(file);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> refused{
+      {{"drop", "Sofa", "1", "1", "--from", stencil}, "Sofa"},
+      {{"drop", "Desk", "1", "1", "--from", path("none.dvs").string()}, "no open document"},
+      {{"drop", "Desk", "left", "1"}, "X is not a number"},
+      {{"drop", "Desk", "1"}, "usage: dvnctl"},
+      {{"master", "Nobody"}, "no shape \"Nobody\""},
+  };
+  for (const Case& c : refused) {
+    std::vector<std::string> arguments{"--file", file};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.code, 2) << c.arguments.front() << ": " << outcome.err;
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+  EXPECT_EQ(contents(file), before);
+}
+
 }  // namespace
 }  // namespace dvn::dvnctl

@@ -95,6 +95,31 @@ TEST(DvnctlOnTheBusTest, RelativePathsAreTheCallersForEveryCommand) {
       << launched.err.toStdString();
 }
 
+// A master of an open stencil dropped on the host's drawing stays its instance once the
+// drawing is saved, closed and opened again.
+TEST(DvnctlOnTheBusTest, ADroppedInstanceKeepsItsMasterInTheSavedDrawing) {
+  HostProgram host({QStringLiteral("--headless"), QStringLiteral(DVN_SAMPLE_STENCIL)});
+  ASSERT_TRUE(HostProgram::AttachWhenServing());
+  QTemporaryDir caller;
+  const QString room = QStringLiteral("room.dvg");
+  const auto ok = [&](const QStringList& command) {
+    const Outcome run = Dvnctl(command, caller.path());
+    EXPECT_EQ(run.exitCode, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
+    return run.out.trimmed();
+  };
+  ok({QStringLiteral("new"), room});
+  ok({QStringLiteral("open"), room});
+  const QString lamp =
+      ok({QStringLiteral("drop"), QStringLiteral("Lamp"), QStringLiteral("2"), QStringLiteral("3"),
+          QStringLiteral("--from"), QStringLiteral("sample.dvs")});
+  ASSERT_FALSE(lamp.isEmpty());
+  ok({QStringLiteral("save")});
+  ok({QStringLiteral("close")});
+  ok({QStringLiteral("open"), room});
+  EXPECT_EQ(ok({QStringLiteral("master"), lamp}), QStringLiteral("Lamp"));
+  EXPECT_EQ(ok({QStringLiteral("masters")}), QStringLiteral("Lamp"));
+}
+
 // An add-on on the PATH that writes down the switches it was started with.
 class RecordingAddOn {
  public:

@@ -12,6 +12,7 @@
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/HostError.h"
+#include "host/api/Masters.h"
 #include "host/api/Pages.h"
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
@@ -108,6 +109,23 @@ TEST_F(ProxyTest, ADrawnShapeIsTheOneOnThePage) {
   const api::ShapePtr top = page->Shapes()->Item(page->Shapes()->Count());
   EXPECT_EQ(top->Key(), drawn->Key());
   EXPECT_DOUBLE_EQ(top->Cells("Width")->ResultIU(), 2);
+}
+
+TEST_F(ProxyTest, ADroppedInstanceKnowsItsMasterAndADrawnShapeNone) {
+  const api::MasterPtr lamp =
+      remote->Documents()->Open(DVN_SAMPLE_STENCIL)->Masters()->ItemByName("Lamp");
+  const api::DocumentPtr drawing = remote->Documents()->Add("");
+  const api::PagePtr page = drawing->Pages()->Item(1);
+  const api::ShapePtr instance = page->Drop(lamp, 4, 3);
+  EXPECT_DOUBLE_EQ(instance->Cells("PinX")->ResultIU(), 4);
+  ASSERT_NE(instance->Master(), nullptr);
+  EXPECT_EQ(instance->Master()->Key(), drawing->Masters()->ItemByName("Lamp")->Key());
+  EXPECT_EQ(page->DrawRectangle(0, 0, 1, 1)->Master(), nullptr);
+  EXPECT_THROW(page->Drop(nullptr, 1, 1), HostError);
+  const api::MasterPtr ofAnotherHost =
+      local->Documents()->Open(DVN_SAMPLE_STENCIL)->Masters()->Item(1);
+  EXPECT_THROW(page->Drop(ofAnotherHost, 1, 1), HostError);
+  EXPECT_EQ(page->Shapes()->Count(), 2);
 }
 
 // Styles travel as their names, by calls written apart from the generated ones.

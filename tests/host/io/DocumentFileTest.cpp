@@ -23,6 +23,7 @@ void expectSame(const ShapeData& a, const ShapeData& b) {
   EXPECT_EQ(a.oneD, b.oneD);
   EXPECT_EQ(a.style, b.style);
   EXPECT_EQ(a.text, b.text);
+  EXPECT_EQ(a.master, b.master);
   ASSERT_EQ(a.cells.size(), b.cells.size());
   for (std::size_t i = 0; i < a.cells.size(); ++i) {
     EXPECT_EQ(a.cells[i].name, b.cells[i].name);
@@ -73,9 +74,9 @@ void expectSame(const DocumentData& a, const DocumentData& b) {
 const std::string kAwkward = " <a & \"b\" 'c'>\r\n\tZeile\x01 Größe ";
 
 DocumentData sampleDrawing() {
-  ShapeData member{7, "Piece", false, true, "Text Only", kAwkward, {}, {}, {}, 0};
+  ShapeData member{7, "Piece", false, true, "Text Only", kAwkward, "", {}, {}, {}, 0};
   member.cells = {{"BeginX", "1 in", 0}, {"EndX", "Sheet.9!Width*0.5", 0}};
-  ShapeData group{9, "Sheet.9", true, false, "Normal", "", {}, {}, {}, 0};
+  ShapeData group{9, "Sheet.9", true, false, "Normal", "", kAwkward, {}, {}, {}, 0};
   group.cells = {{"Width", "4.8", 0}, {"EventDblClick", "OPENTEXTWIN()", 0}};
   group.sections = {
       {243,
@@ -86,7 +87,7 @@ DocumentData sampleDrawing() {
       {10, {{"", 4, {{0, "1", 0}}, 0}}, 0},
       {240, {}, 0}};
   group.children = {member};
-  ShapeData plain{3, "Bar", false, false, "", "", {{{"PinX", "4", 0}}}, {}, {}, 0};
+  ShapeData plain{3, "Bar", false, false, "", "", "", {{{"PinX", "4", 0}}}, {}, {}, 0};
 
   DocumentData doc;
   doc.kind = DocumentKind::Drawing;
