@@ -11,7 +11,7 @@ namespace {
 std::vector<render::Item> AllItems(const ExtendSource& source, bool threePieces) {
   std::vector<render::Item> items = source.firstEnd.items;
   items.insert(items.end(), source.middle.items.begin(), source.middle.items.end());
-  if (threePieces)
+  if (threePieces && source.secondEnd)
     items.insert(items.end(), source.secondEnd->items.begin(), source.secondEnd->items.end());
   return items;
 }
@@ -55,7 +55,7 @@ ExtendMeasures MeasuresOf(const ExtendSource& source, const ExtendChoice& choice
   m.firstEnd = Along(source.firstEnd, v);
   m.tile = Along(source.middle, v);
   m.endSpacing = source.spacingScale * (v ? choice.offset1 : choice.offset2);
-  if (choice.threePieces) {
+  if (choice.threePieces && source.secondEnd) {
     m.secondEnd = Along(*source.secondEnd, v);
     m.startSpacing = source.spacingScale * (v ? choice.offset2 : choice.offset1);
   }
