@@ -71,6 +71,9 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
 
   const auto buttons = addRowkeeperButtons();
   connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { goOn(event::Next); });
+  // The choice holds only on the way on from this page.
+  connect(buttons.cmdBack, &QPushButton::clicked, this,
+          [this] { m_state.PushToInstances = false; });
   connect(buttons.cmdFinish, &QPushButton::clicked, this, [this] {
     wizard().FinishRequested = -1;
     finish(event::Branch);
@@ -85,7 +88,7 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
 
 frmShowPreview::~frmShowPreview() = default;
 
-// The counts of placed instances and the choice to update them; off unless chosen before.
+// The counts of placed instances and the choice to update them, off whenever the page opens.
 void frmShowPreview::addInstances() {
   try {
     m_push = PlanInstancePush(m_state);
@@ -108,8 +111,7 @@ void frmShowPreview::addInstances() {
   m_update->setObjectName("chkUpdateInstances");
   m_update->setGeometry(frame::TwipsRect(240, 3480, 6000, 300));
   m_update->setEnabled(m_push && m_push->changesAny());
-  if (!m_update->isEnabled()) m_state.PushToInstances = false;
-  m_update->setChecked(m_state.PushToInstances);
+  m_state.PushToInstances = false;
   connect(m_update, &QCheckBox::toggled, this, [this](bool on) { m_state.PushToInstances = on; });
   addChecks(m_push ? m_push->checks() : QStringList());
 }

@@ -157,6 +157,9 @@ TEST_F(PreviewPagesTest, TheListsPageCountsPlacedInstancesAndOffersToUpdateThem)
   EXPECT_TRUE(state.PushToInstances);
   click(page, "chkUpdateInstances");
   EXPECT_FALSE(state.PushToInstances);
+  click(page, "chkUpdateInstances");
+  click(page, "cmdBack");
+  EXPECT_FALSE(state.PushToInstances) << "going back drops the choice";
 }
 
 TEST_F(PreviewPagesTest, TheListsPageShowsWhatTheChecksFindAndNoBoxWhenAllIsWell) {
