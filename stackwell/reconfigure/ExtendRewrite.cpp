@@ -174,7 +174,7 @@ void ExtendRewrite::run() {
     middle.length = Value(m_shape.group, "Scratch.C1");
   m_changed = true;
   removeTiles();
-  if (m_new.size != m_old.size) turnGroup();
+  if (m_shape.vertical != (m_state.ExtendAlignment != 0)) turnGroup();
   place(m_shape.firstEnd, first);
   if (m_shape.secondEnd) place(m_shape.secondEnd, second);
   place(m_shape.stretchable, middle);

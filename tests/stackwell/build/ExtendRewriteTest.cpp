@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "host/api/Application.h"
+#include "host/api/Cell.h"
 #include "host/api/Document.h"
 #include "host/api/Shape.h"
+#include "stackwell/NumberedTexts.h"
 #include "stackwell/reconfigure/BuiltExtendable.h"
 #include "stackwell/reconfigure/ExtendRewrite.h"
 #include "tests/stackwell/build/ExtendFixture.h"
@@ -229,6 +231,29 @@ TEST_F(ExtendRewriteEffectsTest, RemakesTheCopiesForTheLengthKeepsPropertiesAndU
     EXPECT_NEAR(box.left, before[i].left, kTolerance);
     EXPECT_NEAR(box.width, before[i].width, kTolerance);
   }
+}
+
+// A step that fails half way (here a guarded group cell refuses the variant's formula) takes
+// back what the rewrite had done already: the copies it deleted are there again.
+TEST_F(ExtendRewriteEffectsTest, AFailureHalfWayLeavesTheShapeAsItWas) {
+  const ExtendKind kind{.threePieces = true};
+  const Pieces pieces = drawPieces(kind);
+  choose(kind, pieces);
+  state.ExtendMiddle = 2;
+  ASSERT_TRUE(buildExtendable());
+  const api::ShapePtr group = TopShape(page);
+  group->Cells("Scratch.X1")->SetFormulaForce("GUARD((Height/ 1)*Scratch.A1)");
+  const std::string undoName = app->ActiveDocument()->UndoName();
+  state.ReconfigureShape = group;
+  state.ExtendAlignment = 1;
+  EXPECT_FALSE(ReconfigureExtendable(state, progress));
+  EXPECT_EQ(messages(), std::vector<QString>{Text(113)});
+  EXPECT_EQ(app->ActiveDocument()->UndoName(), undoName);
+  EXPECT_EQ(MembersOf(group).size(), 12u);
+  const auto built = ReadBuiltExtendable(group);
+  ASSERT_TRUE(built);
+  EXPECT_FALSE(built->vertical);
+  EXPECT_EQ(built->middle, 2);
 }
 
 // The options read back from a shape rewrite it as it is.
