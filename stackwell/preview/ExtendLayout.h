@@ -33,8 +33,8 @@ struct ExtendSpans {
 
 ExtendSpans LayOutExtendable(const ExtendMeasures& measures, double length);
 
-// The tiles a build makes for a group of `length`: three times the whole tiles that fit, at
-// least 10 and at most 50.
+// The tiles a build makes for a group of `length`: three times the whole tiles that fit, within
+// the least and the most a tiled middle is made with.
 int TilesMade(const ExtendMeasures& measures, double length);
 
 // The lengths a preview shows, stretched then squeezed: room for two and a half times the

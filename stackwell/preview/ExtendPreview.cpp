@@ -1,6 +1,7 @@
 #include "stackwell/preview/ExtendPreview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "stackwell/preview/ItemBounds.h"
 
@@ -14,6 +15,26 @@ std::vector<render::Item> AllItems(const ExtendSource& source, bool threePieces)
   if (threePieces && source.secondEnd)
     items.insert(items.end(), source.secondEnd->items.begin(), source.secondEnd->items.end());
   return items;
+}
+
+// The look transposed: what a built shape's piece becomes when the shape is turned to the other
+// direction, its length and cross size swapped.
+PieceLook Turned(PieceLook look) {
+  for (render::Item& item : look.items)
+    for (render::Point& p : item.points) std::swap(p.x, p.y);
+  std::swap(look.width, look.height);
+  return look;
+}
+
+// The source as the choice's direction sees it.
+ExtendSource Oriented(const ExtendSource& source, const ExtendChoice& choice) {
+  if (!source.vertical || *source.vertical == choice.vertical) return source;
+  ExtendSource turned = source;
+  turned.firstEnd = Turned(source.firstEnd);
+  turned.middle = Turned(source.middle);
+  if (source.secondEnd) turned.secondEnd = Turned(*source.secondEnd);
+  turned.vertical = choice.vertical;
+  return turned;
 }
 
 double Along(const PieceLook& look, bool vertical) {
@@ -46,28 +67,30 @@ bool CanPreview(const ExtendSource& source, const ExtendChoice& choice) {
   return !choice.threePieces || source.secondEnd.has_value();
 }
 
-ExtendMeasures MeasuresOf(const ExtendSource& source, const ExtendChoice& choice) {
+ExtendMeasures MeasuresOf(const ExtendSource& given, const ExtendChoice& choice) {
+  const ExtendSource source = Oriented(given, choice);
   const bool v = choice.vertical;
   ExtendMeasures m;
   m.threePieces = choice.threePieces;
   const bool tiled = choice.middle == 1 || choice.middle == 2;
   m.middle = choice.threePieces && tiled ? choice.middle : 0;
   m.firstEnd = Along(source.firstEnd, v);
-  m.tile = Along(source.middle, v);
+  m.tile = source.tile > 0 ? source.tile : Along(source.middle, v);
   m.endSpacing = source.spacingScale * (v ? choice.offset1 : choice.offset2);
   if (choice.threePieces && source.secondEnd) {
     m.secondEnd = Along(*source.secondEnd, v);
     m.startSpacing = source.spacingScale * (v ? choice.offset2 : choice.offset1);
   }
-  m.copies = source.tiles > 0
-                 ? source.tiles
-                 : TilesMade(m, BoundsOf(AllItems(source, choice.threePieces)).length(v));
+  const double length =
+      source.length > 0 ? source.length : BoundsOf(AllItems(source, choice.threePieces)).length(v);
+  m.copies = TilesMade(m, length);
   return m;
 }
 
-render::Scene ExtendAt(const ExtendSource& source, const ExtendChoice& choice, double length) {
+render::Scene ExtendAt(const ExtendSource& given, const ExtendChoice& choice, double length) {
   render::Scene scene;
-  if (!CanPreview(source, choice)) return scene;
+  if (!CanPreview(given, choice)) return scene;
+  const ExtendSource source = Oriented(given, choice);
   const ExtendSpans spans = LayOutExtendable(MeasuresOf(source, choice), length);
   for (const Span& span : spans.middle) Place(source.middle, span, choice.vertical, scene);
   if (choice.threePieces) Place(*source.secondEnd, spans.secondEnd, choice.vertical, scene);
@@ -75,9 +98,10 @@ render::Scene ExtendAt(const ExtendSource& source, const ExtendChoice& choice, d
   return scene;
 }
 
-render::Scene ExtendPreview(const ExtendSource& source, const ExtendChoice& choice) {
+render::Scene ExtendPreview(const ExtendSource& given, const ExtendChoice& choice) {
   render::Scene preview;
-  if (!CanPreview(source, choice)) return preview;
+  if (!CanPreview(given, choice)) return preview;
+  const ExtendSource source = Oriented(given, choice);
   const auto lengths = PreviewLengths(MeasuresOf(source, choice));
   // The squeezed shape lies half the shape's cross size away from the stretched one.
   const double step = 1.5 * BoundsOf(AllItems(source, choice.threePieces)).across(choice.vertical);

@@ -22,12 +22,13 @@ struct ExtendChoice {
 // Whether the source has every piece the choice needs.
 bool CanPreview(const ExtendSource& source, const ExtendChoice& choice);
 
-// The choice applied to the source's pieces, as the build's formulas will see them. The tiles
-// are those of the built middle, or those a build would make at the pieces' present length.
+// The choice applied to the source's pieces, as the build's formulas will see them; a built
+// shape turned to the other direction has its pieces' lengths and cross sizes swapped. The
+// tiles are those a build makes at the shape's present length.
 ExtendMeasures MeasuresOf(const ExtendSource& source, const ExtendChoice& choice);
 
 // The shape at one length, its pieces where the formulas put them along the axis (from 0) and
-// where they are across it. Empty when the source lacks a piece.
+// where they are across it (a turned shape's transposed). Empty when the source lacks a piece.
 render::Scene ExtendAt(const ExtendSource& source, const ExtendChoice& choice, double length);
 
 // The shape stretched, and beside it (below a horizontal one, right of a vertical one)

@@ -10,11 +10,42 @@
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
 #include "host/render/SceneBuilder.h"
-#include "stackwell/preview/BuiltPieces.h"
 #include "stackwell/reconfigure/BuiltExtendable.h"
 
 namespace dvn::stackwell {
 namespace {
+
+// Below this a size is one that the formulas have shrunk to nothing.
+constexpr double kShown = 1e-4;
+
+// The pieces in their roles, and what a built shape tells of itself (no looks yet).
+struct Roles {
+  api::ShapePtr firstEnd;
+  api::ShapePtr middle;
+  api::ShapePtr secondEnd;
+  ExtendSource told;
+};
+
+double SizeOf(const api::ShapePtr& shape, const char* cell) {
+  return shape->Cells(cell)->ResultIU();
+}
+
+bool Shows(const api::ShapePtr& shape) {
+  return SizeOf(shape, "Width") > kShown && SizeOf(shape, "Height") > kShown;
+}
+
+// A built shape's pieces, with a tile that shows for the middle. Nothing when none shows.
+std::optional<Roles> RolesOf(const BuiltExtendable& built) {
+  Roles roles{built.firstEnd, built.stretchable, built.secondEnd, {}};
+  for (const api::ShapePtr& copy : built.copies)
+    if (!Shows(roles.middle) && Shows(copy)) roles.middle = copy;
+  if (!Shows(roles.middle)) return std::nullopt;
+  roles.told.vertical = built.vertical;
+  roles.told.length = SizeOf(built.group, built.vertical ? "Height" : "Width");
+  roles.told.spacingScale = SizeOf(built.group, built.vertical ? "Width" : "Height") / built.scale;
+  if (built.threePieces) roles.told.tile = SizeOf(built.group, "Scratch.C1");
+  return roles;
+}
 
 // The shape and, for a group, everything in it.
 void CollectIds(const api::ShapePtr& shape, std::set<int>& ids) {
@@ -36,32 +67,34 @@ std::optional<PieceLook> LookOf(const api::ShapePtr& shape, const render::Scene&
   return look;
 }
 
-std::optional<ExtendSource> SourceOf(const BuiltPieces& pieces, const api::PagePtr& page) {
+std::optional<ExtendSource> SourceOf(const Roles& pieces, const api::PagePtr& page) {
   if (!page) return std::nullopt;
   const render::Scene scene = render::buildScene(*page);
   const std::optional<PieceLook> first = LookOf(pieces.firstEnd, scene);
   const std::optional<PieceLook> middle = LookOf(pieces.middle, scene);
   if (!first || !middle) return std::nullopt;
-  ExtendSource source{*first, *middle, std::nullopt, pieces.tiles, pieces.spacingScale};
+  ExtendSource source = pieces.told;
+  source.firstEnd = *first;
+  source.middle = *middle;
   if (pieces.secondEnd) source.secondEnd = LookOf(pieces.secondEnd, scene);
   return source;
 }
 
-std::optional<BuiltPieces> PiecesOf(const StackwellState& state) {
+std::optional<Roles> PiecesOf(const StackwellState& state) {
   if (!state.ReconfigureShape) {
     if (!state.FirstPiece || !state.SecondPiece) return std::nullopt;
-    return BuiltPieces{state.FirstPiece, state.SecondPiece, state.ThirdPiece};
+    return Roles{state.FirstPiece, state.SecondPiece, state.ThirdPiece, {}};
   }
   const std::optional<BuiltExtendable> built = ReadBuiltExtendable(state.ReconfigureShape);
   if (!built) return std::nullopt;
-  return ReadBuiltPieces(built->group, built->vertical);
+  return RolesOf(*built);
 }
 
 }  // namespace
 
 std::optional<ExtendSource> ExtendPreviewSource(const StackwellState& state) {
   try {
-    const std::optional<BuiltPieces> pieces = PiecesOf(state);
+    const std::optional<Roles> pieces = PiecesOf(state);
     if (!pieces) return std::nullopt;
     const api::ApplicationPtr& app = frame::HostApp();
     const api::PagePtr page = state.ReconfigurePage ? state.ReconfigurePage

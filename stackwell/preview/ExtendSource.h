@@ -18,10 +18,15 @@ struct PieceLook {
 
 struct ExtendSource {
   PieceLook firstEnd;
-  PieceLook middle;  // the stretchable piece, or one tile of a built tiled middle
+  PieceLook middle;  // the stretchable piece, or a tile of a built tiled middle that shows
   std::optional<PieceLook> secondEnd;
-  int tiles = 0;            // the tiles a built tiled middle has; 0 otherwise
-  double spacingScale = 1;  // what a built shape multiplies its spacings by
+  // What a built shape tells of itself: its direction, its length along it, what its spacings
+  // are multiplied by, and its three-piece middle's own length. A new shape has no direction,
+  // and its pieces' extent as length.
+  std::optional<bool> vertical;
+  double length = 0;
+  double spacingScale = 1;
+  double tile = 0;  // 0: the middle piece's length
 };
 
 // The pieces of the extendable shape being reconfigured, else the pieces picked so far (a

@@ -148,7 +148,8 @@ TEST_F(ExtendPreviewPageTest, PreviewsThePickedPiecesOnceTheyArePicked) {
   nonePicked.close();
 }
 
-// Reconfiguring a built shape previews its own pieces; a shape not ours gives the picture.
+// Reconfiguring a built shape previews its own pieces, turned or with another middle when those
+// are chosen; a shape not ours gives the picture.
 TEST_F(ExtendPreviewPageTest, PreviewsTheShapeBeingReconfigured) {
   pick();
   state.ExtendMiddle = 1;
@@ -164,12 +165,19 @@ TEST_F(ExtendPreviewPageTest, PreviewsTheShapeBeingReconfigured) {
   frmExtendConfig page(reconfigure);
   showActive(page);
   EXPECT_TRUE(showsPreview(page, "imgHoriz3"));
+  auto* preview = child<QLabel>(page, "imgPreview");
+  for (const char* option : {"optAlignment(1)", "optMiddle(2)"}) {
+    const qint64 before = preview->pixmap().cacheKey();
+    click(page, option);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->pixmap().cacheKey() != before, 2000);
+    EXPECT_TRUE(showsPreview(page, "imgVert3"));
+  }
   page.close();
 
   reconfigure.ReconfigureShape = shape("Line");
   frmExtendConfig notOurs(reconfigure);
   showActive(notOurs);
-  EXPECT_FALSE(showsPreview(notOurs, "imgHoriz3"));
+  EXPECT_FALSE(showsPreview(notOurs, "imgVert3"));
   notOurs.close();
 }
 
