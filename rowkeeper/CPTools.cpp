@@ -18,7 +18,7 @@ void EachIgnoringFailures(const std::vector<api::MasterPtr>& masters, const QStr
   for (const api::MasterPtr& master : masters) {
     try {
       MasterEdit edit(master, decimal);
-      step(edit);
+      step(edit.rows());
     } catch (const api::HostError&) {
       // passed over, as a master that cannot be changed
     }
@@ -39,19 +39,19 @@ bool CPTools::Add(const std::vector<api::MasterPtr>& masters, const CPropertyDef
   if (!def) return false;
   for (const api::MasterPtr& master : masters) {
     MasterEdit edit(master, m_decimalSymbol);
-    edit.add(*def);
-    edit.flush();
+    edit.rows().add(*def);
+    edit.rows().flush();
   }
   return true;
 }
 
 bool CPTools::Remove(const std::vector<api::MasterPtr>& masters, const QString& rowName) {
-  EachIgnoringFailures(masters, m_decimalSymbol, [&](MasterEdit& edit) { edit.remove(rowName); });
+  EachIgnoringFailures(masters, m_decimalSymbol, [&](RowEdit& edit) { edit.remove(rowName); });
   return true;
 }
 
 bool CPTools::RemoveAll(const std::vector<api::MasterPtr>& masters) {
-  EachIgnoringFailures(masters, m_decimalSymbol, [](MasterEdit& edit) { edit.removeSection(); });
+  EachIgnoringFailures(masters, m_decimalSymbol, [](RowEdit& edit) { edit.removeSection(); });
   return true;
 }
 
@@ -59,7 +59,7 @@ bool CPTools::Update(const std::vector<api::MasterPtr>& masters, const CProperty
   if (!def) return false;
   for (const api::MasterPtr& master : masters) {
     MasterEdit edit(master, m_decimalSymbol);
-    edit.update(*def);
+    edit.rows().update(*def);
   }
   return true;
 }
@@ -72,26 +72,13 @@ bool CPTools::Apply(const api::MasterPtr& master, const std::vector<RowChange>& 
   bool onlyRemovals = true;
   for (const RowChange& change : changes) onlyRemovals &= change.kind == RowChange::RemoveRow;
   if (onlyRemovals) {
-    EachIgnoringFailures({master}, m_decimalSymbol, [&](MasterEdit& edit) {
+    EachIgnoringFailures({master}, m_decimalSymbol, [&](RowEdit& edit) {
       for (const RowChange& change : changes) edit.remove(change.def->OriginalRowName());
     });
     return true;
   }
   MasterEdit edit(master, m_decimalSymbol);
-  for (const RowChange& change : changes) {
-    switch (change.kind) {
-      case RowChange::AddRow:
-        edit.add(*change.def);
-        break;
-      case RowChange::RemoveRow:
-        edit.remove(change.def->OriginalRowName());
-        break;
-      case RowChange::UpdateRow:
-        edit.update(*change.def);
-        break;
-    }
-  }
-  edit.flush();
+  edit.rows().apply(changes);
   return true;
 }
 

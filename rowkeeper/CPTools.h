@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "host/api/Handles.h"
+#include "rowkeeper/RowEdit.h"
 
 namespace dvn::rowkeeper {
 
 class CPropertyDef;
-
-// One change of a master's rows, made in the order given.
-struct RowChange {
-  enum Kind { AddRow, RemoveRow, UpdateRow };
-  Kind kind = AddRow;
-  const CPropertyDef* def = nullptr;
-};
 
 // Writes property rows into masters, each master through its editable copy (Open, then the
 // copy's Close). The only code of the program that changes masters.

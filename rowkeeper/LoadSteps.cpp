@@ -1,6 +1,5 @@
 #include "rowkeeper/LoadSteps.h"
 
-#include <optional>
 #include <vector>
 
 #include "frame/Yield.h"
@@ -12,6 +11,7 @@
 #include "host/api/Shapes.h"
 #include "rowkeeper/HostCalls.h"
 #include "rowkeeper/LoadProgress.h"
+#include "rowkeeper/RowReader.h"
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/WorkDocument.h"
@@ -21,62 +21,6 @@ namespace {
 
 using api::section::Prop;
 constexpr int kRowCells = 8;
-
-std::optional<bool> BooleanOf(const std::string& text) {
-  const QString value = FromUtf8(text).trimmed();
-  if (value.compare("TRUE", Qt::CaseInsensitive) == 0) return true;
-  if (value.compare("FALSE", Qt::CaseInsensitive) == 0) return false;
-  bool ok = false;
-  const double number = value.toDouble(&ok);
-  if (!ok) return std::nullopt;
-  return number != 0;
-}
-
-std::vector<api::SRC> RowCells(int first, int count) {
-  std::vector<api::SRC> cells;
-  for (int row = first; row < first + count; ++row) {
-    for (int cell = 0; cell < kRowCells; ++cell) cells.push_back({Prop, row, cell});
-  }
-  return cells;
-}
-
-// The results of every row in one call; when that is refused, row by row, a row that cannot be
-// read giving no results.
-std::vector<std::vector<api::CellResult>> RowResults(api::Shape& shape, int rows) {
-  std::vector<std::vector<api::CellResult>> results(rows);
-  const std::vector<api::CellResult> all =
-      Try([&] { return shape.GetResults(RowCells(0, rows), api::kResultsAsText, {}); });
-  if (all.size() == static_cast<std::size_t>(rows) * kRowCells) {
-    for (int row = 0; row < rows; ++row) {
-      results[row].assign(all.begin() + row * kRowCells, all.begin() + (row + 1) * kRowCells);
-    }
-    return results;
-  }
-  for (int row = 0; row < rows; ++row) {
-    results[row] = Try([&] { return shape.GetResults(RowCells(row, 1), api::kResultsAsText, {}); });
-  }
-  return results;
-}
-
-// The fields of a row read as text, each on its own; a field that does not read stays.
-void FillFields(CPropertyDef& def, const std::vector<api::CellResult>& results,
-                const QString& valueFormula) {
-  if (results.size() != kRowCells) return;
-  def.Prompt = FromUtf8(results[1].text);
-  def.Label = FromUtf8(results[2].text);
-  def.Format = FromUtf8(results[3].text);
-  def.SortKey = FromUtf8(results[4].text);
-  bool ok = false;
-  const int type = FromUtf8(results[5].text).trimmed().toInt(&ok);
-  if (ok) def.PropType = static_cast<std::int16_t>(type);
-  if (std::optional<bool> hidden = BooleanOf(results[6].text)) def.Hidden = *hidden;
-  if (std::optional<bool> ask = BooleanOf(results[7].text)) def.AskOnDrop = *ask;
-  if (def.PropType == proptype::Currency) {
-    def.setLoadedValue(PropertyValue::Text(valueFormula), QString());
-  } else {
-    def.setLoadedValue(PropertyValue::Text(FromUtf8(results[0].text)), valueFormula);
-  }
-}
 
 // The row's definition, or null when the row has no name to read.
 CPropertyDef* LoadRow(RowkeeperState& state, CMaster& master, api::Shape& shape, int row,

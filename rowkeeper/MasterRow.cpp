@@ -6,11 +6,15 @@
 namespace dvn::rowkeeper {
 
 LoadedRow RowOnMaster(const CPropertyDef& def, const CPropertyBind& bind) {
+  if (const LoadedRow* held = HeldRowOnMaster(def, bind)) return *held;
   const std::optional<LoadedRow>& own = bind.Imported ? bind.Imported : bind.Loaded;
-  if (!own) return LoadedRowOf(def);
-  if (!def.IsDirty) return *own;
-  if (!def.Shown()) return LoadedRowOf(def);
+  if (!own || !def.Shown()) return LoadedRowOf(def);
   return MergedRow(LoadedRowOf(def), *def.Shown(), *own);
+}
+
+const LoadedRow* HeldRowOnMaster(const CPropertyDef& def, const CPropertyBind& bind) {
+  const std::optional<LoadedRow>& own = bind.Imported ? bind.Imported : bind.Loaded;
+  return own && !def.IsDirty ? &*own : nullptr;
 }
 
 bool TableChangedRow(const CPropertyBind& bind) {

@@ -10,7 +10,6 @@
 #include "frame/dvnreg.h"
 #include "frame/frmLoadingDrawvane.h"
 #include "host/api/HostError.h"
-#include "rowkeeper/ApplyChanges.h"
 #include "rowkeeper/LoadSteps.h"
 #include "rowkeeper/Settings.h"
 #include "rowkeeper/Texts.h"
@@ -23,6 +22,7 @@
 #include "rowkeeper/pages/frmPreview.h"
 #include "rowkeeper/pages/frmSelectMasters.h"
 #include "rowkeeper/pages/frmShowPreview.h"
+#include "rowkeeper/push/ApplyAndPush.h"
 
 namespace dvn::rowkeeper {
 namespace {
@@ -150,7 +150,7 @@ void Rowkeeper::loadPropertyDefs() {
 
 void Rowkeeper::apply() {
   frmLoading progress;
-  if (!ApplyChanges(m_state, progress)) frame::ShowMessage(Text(258), frame::msg::Critical);
+  if (!ApplyAndPush(m_state, progress)) frame::ShowMessage(Text(258), frame::msg::Critical);
   SaveSettings(m_state);
   frame::RemoveActivateEvent();
   m_state.wizard.CurrentEvent = m_state.wizard.FinishRequested != 0 ? event::Applied : event::Next;

@@ -21,7 +21,8 @@ struct RowkeeperState {
   std::int16_t DocumentType = kStencilFile;
   QString DocumentName;
   bool ModifyOriginal = false;
-  bool ShowPreview = true;  // "Don't show preview" is chosen
+  bool ShowPreview = true;       // "Don't show preview" is chosen
+  bool PushToInstances = false;  // the preview's choice to update instances in open drawings
 
   api::DocumentPtr WorkDocument;
   api::MastersPtr WorkMasters;

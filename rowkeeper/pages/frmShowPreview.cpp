@@ -1,5 +1,6 @@
 #include "frmShowPreview.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -7,10 +8,23 @@
 #include <QRadioButton>
 
 #include "frame/Twips.h"
+#include "host/api/HostError.h"
 #include "rowkeeper/CPropertyDef.h"
 #include "rowkeeper/checks/ChangeChecks.h"
+#include "rowkeeper/push/ApplyAndPush.h"
+#include "rowkeeper/push/InstancePush.h"
 
 namespace dvn::rowkeeper {
+namespace {
+
+QString CountLine(const InstanceCount& count) {
+  return QStringLiteral("%1: %2 placed, %3 to change")
+      .arg(count.master)
+      .arg(count.placed)
+      .arg(count.changing);
+}
+
+}  // namespace
 
 frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
     : RowkeeperPage(state.wizard, "frmShowPreview", 10, false, parent), m_state(state) {
@@ -29,7 +43,7 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
   m_masters = new QListWidget(this);
   m_masters->setObjectName("lstMasters");
   m_masters->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_masters->setGeometry(frame::TwipsRect(240, 1110, 1860, 2220));
+  m_masters->setGeometry(frame::TwipsRect(240, 1110, 1860, 1500));
   UseMessageFont(m_masters);
   mastersLabel->setBuddy(m_masters);
 
@@ -38,7 +52,7 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
   propsLabel->setGeometry(frame::TwipsRect(2220, 840, 1860, 255));
   m_props = new QListWidget(this);
   m_props->setObjectName("lstProps");
-  m_props->setGeometry(frame::TwipsRect(2220, 1110, 1860, 2220));
+  m_props->setGeometry(frame::TwipsRect(2220, 1110, 1860, 1500));
   UseMessageFont(m_props);
   propsLabel->setBuddy(m_props);
 
@@ -53,10 +67,13 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
     connect(m_options[i], &QRadioButton::clicked, this, [this, i] { optShowPropsClick(i); });
   }
 
-  addChecks();
+  addInstances();
 
   const auto buttons = addRowkeeperButtons();
   connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { goOn(event::Next); });
+  // The choice holds only on the way on from this page.
+  connect(buttons.cmdBack, &QPushButton::clicked, this,
+          [this] { m_state.PushToInstances = false; });
   connect(buttons.cmdFinish, &QPushButton::clicked, this, [this] {
     wizard().FinishRequested = -1;
     finish(event::Branch);
@@ -69,9 +86,44 @@ frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
   optShowPropsClick(2);
 }
 
+frmShowPreview::~frmShowPreview() = default;
+
+// The counts of placed instances and the choice to update them, off whenever the page opens.
+void frmShowPreview::addInstances() {
+  try {
+    m_push = PlanInstancePush(m_state);
+  } catch (const api::HostError&) {
+    m_push.reset();
+  }
+  addInstanceList();
+  m_update = new QCheckBox("&Update the shapes placed in open drawings", this);
+  m_update->setObjectName("chkUpdateInstances");
+  m_update->setGeometry(frame::TwipsRect(240, 3480, 6000, 300));
+  m_update->setEnabled(m_push && m_push->changesAny());
+  m_state.PushToInstances = false;
+  connect(m_update, &QCheckBox::toggled, this, [this](bool on) { m_state.PushToInstances = on; });
+  addChecks(m_push ? m_push->checks() : QStringList());
+}
+
+void frmShowPreview::addInstanceList() {
+  auto* label = new QLabel("Placed shapes:", this);
+  label->setObjectName("lblInstances");
+  label->setGeometry(frame::TwipsRect(240, 2700, 3840, 255));
+  auto* list = new QListWidget(this);
+  list->setObjectName("lstInstances");
+  list->setGeometry(frame::TwipsRect(240, 2955, 3840, 480));
+  UseMessageFont(list);
+  label->setBuddy(list);
+  if (m_push) {
+    for (const InstanceCount& count : m_push->counts()) list->addItem(CountLine(count));
+  } else {
+    list->addItem("The shapes placed in open drawings could not be read.");
+  }
+}
+
 // What applying would get wrong, under the options; the box is left out when all is well.
-void frmShowPreview::addChecks() {
-  const QStringList findings = CheckChanges(m_state);
+void frmShowPreview::addChecks(const QStringList& instanceChecks) {
+  const QStringList findings = CheckChanges(m_state) + instanceChecks;
   if (findings.isEmpty()) return;
   auto* label = new QLabel("Chec&ks:", this);
   label->setObjectName("lblChecks");

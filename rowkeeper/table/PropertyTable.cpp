@@ -21,7 +21,11 @@ QByteArray ExportTable(RowkeeperState& state) {
       if (bind.item->Action == kActionRemove) continue;
       const CPropertyDef& def = *bind.item->PropDef;
       writer.field(master.item->Name);
-      WriteRowCells(writer, def.RowName(), RowOnMaster(def, *bind.item));
+      if (const LoadedRow* held = HeldRowOnMaster(def, *bind.item)) {
+        WriteRowCells(writer, def.RowName(), *held);
+      } else {
+        WriteRowCells(writer, def.RowName(), RowOnMaster(def, *bind.item));
+      }
       writer.endRecord();
     }
   }

@@ -23,13 +23,17 @@ struct Record {
   int line = 0;
   CMaster* master = nullptr;
   TableFields fields;
+  // Found by the checks, for a definition the model has: the master's binding, and where the
+  // record changes the row the master is to have, that row as it was (its index).
+  CPropertyBind* bind = nullptr;
+  int changed = -1;
 };
 
 // The records of one row name (or, without one, of one label): one definition, whose masters
 // may each hold a row of their own.
 struct Group {
   CPropertyDef* def = nullptr;  // null for a definition to make
-  std::vector<const Record*> records;
+  std::vector<Record*> records;
   QHash<const CMaster*, int> lineOf;  // the line of each master's record
   const TableFields& fields() const { return records.front()->fields; }
 };
@@ -40,17 +44,16 @@ struct LabelUse {
   bool several = false;
 };
 
-// The row the master is to have as the definition's, before the table: its own when bound, the
-// definition's fields for a master that is to get the row.
-LoadedRow CurrentRow(const CPropertyDef& def, const CMaster& master) {
-  const CPropertyBind* bind = master.Binding(&def);
-  return bind ? RowOnMaster(def, *bind) : LoadedRowOf(def);
-}
-
 // The two give the same row, whatever their row names.
-bool SameRow(const TableFields& a, TableFields b) {
-  b.rowName = a.rowName;
-  return a == b;
+bool SameRow(const TableFields& a, const TableFields& b) {
+  return a.label == b.label && a.type == b.type && a.format == b.format && a.prompt == b.prompt &&
+         a.sortKey == b.sortKey && a.askOnDrop == b.askOnDrop && a.hidden == b.hidden &&
+         a.value == b.value;
+}
+bool SameRow(const TableFields& a, const LoadedRow& b) {
+  return a.label == b.Label && a.type == b.PropType && a.format == b.Format &&
+         a.prompt == b.Prompt && a.sortKey == b.SortKey && a.askOnDrop == b.AskOnDrop &&
+         a.hidden == b.Hidden && a.value == b.Value.toText();
 }
 
 int Column(TableColumn column) {
@@ -77,7 +80,7 @@ class TableImport {
     for (std::size_t i = 1; i < table.records.size(); ++i) {
       if (auto refusal = readRecord(table.records[i])) return refusal;
     }
-    for (const Record& record : m_records) {
+    for (Record& record : m_records) {
       if (auto refusal = group(record)) return refusal;
     }
     for (const Group& group : m_groups) {
@@ -114,7 +117,7 @@ class TableImport {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
     }
-    Record record{csv.line, master(cells[kColMaster]), {}};
+    Record record{csv.line, master(cells[kColMaster]), {}, nullptr, -1};
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
     f.rowName = cells[kColRowName];
@@ -154,7 +157,7 @@ class TableImport {
     return TableRefusal{line, Column(column), reason};
   }
 
-  std::optional<TableRefusal> group(const Record& record) {
+  std::optional<TableRefusal> group(Record& record) {
     const QString& rowName = record.fields.rowName;
     const QString key =
         rowName.isEmpty() ? "\n" + record.fields.label.toCaseFolded() : rowName.toCaseFolded();
@@ -200,24 +203,23 @@ class TableImport {
       return refuse(group.records.front()->line, kColRowName, LoadedTexts().rowNameRefused);
     }
     const std::size_t index = static_cast<std::size_t>(&group - m_groups.data());
-    for (const Record* record : group.records) {
+    for (Record* record : group.records) {
       if (auto refusal = check(*record, group.def, index)) return refusal;
     }
     return std::nullopt;
   }
 
   // The record's label and value, where they are new to its master.
-  std::optional<TableRefusal> check(const Record& record, const CPropertyDef* def,
-                                    std::size_t group) const {
+  std::optional<TableRefusal> check(Record& record, const CPropertyDef* def, std::size_t group) {
     const TableFields& f = record.fields;
-    std::optional<TableFields> current;
-    if (def) current = FieldsOf(def->RowName(), CurrentRow(*def, *record.master));
-    const bool relabelled = !current || current->label != f.label;
+    if (def && !edits(record, *def)) return std::nullopt;
+    const LoadedRow* current = def ? &m_rowsBefore[record.changed] : nullptr;
+    const bool relabelled = !current || current->Label != f.label;
     if (relabelled && labelTakenElsewhere(f.label, group)) {
       return refuse(record.line, kColLabel, Text(kNameTaken));
     }
-    const bool valueTouched = !current || current->value != f.value ||
-                              current->format != f.format || current->type != f.type;
+    const bool valueTouched = !current || current->Value.toText() != f.value ||
+                              current->Format != f.format || current->PropType != f.type;
     if (!valueTouched) return std::nullopt;
     CPropertyDef trial;
     if (def) trial.Units = def->Units;
@@ -226,6 +228,23 @@ class TableImport {
       return refuse(record.line, kColValue, *problem);
     }
     return std::nullopt;
+  }
+
+  // Whether the record changes the row its master is to have; the row is kept only when it does.
+  bool edits(Record& record, const CPropertyDef& def) {
+    record.bind = record.master->Binding(&def);
+    const LoadedRow* held = record.bind ? HeldRowOnMaster(def, *record.bind) : nullptr;
+    if (held && SameRow(record.fields, *held)) return false;
+    LoadedRow before;
+    if (held) {
+      before = *held;
+    } else {
+      before = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
+    }
+    if (SameRow(record.fields, before)) return false;
+    record.changed = static_cast<int>(m_rowsBefore.size());
+    m_rowsBefore.push_back(std::move(before));
+    return true;
   }
 
   bool labelTakenElsewhere(const QString& label, std::size_t group) const {
@@ -240,10 +259,9 @@ class TableImport {
     QSet<const CMaster*> wanted;
     for (const Record* record : group.records) {
       wanted.insert(record->master);
-      const LoadedRow current = CurrentRow(def, *record->master);
-      CPropertyBind* bind = bound(def, *record->master);
-      if (!SameRow(FieldsOf(def.RowName(), current), record->fields)) {
-        edits.push_back({bind, RowOfFields(record->fields, current)});
+      CPropertyBind* bind = bound(def, *record);
+      if (record->changed >= 0) {
+        edits.push_back({bind, RowOfFields(record->fields, m_rowsBefore[record->changed])});
       }
     }
     if (!edits.empty()) pin(def, edits);
@@ -254,12 +272,12 @@ class TableImport {
     removeFromOthers(def, wanted);
   }
 
-  CPropertyBind* bound(CPropertyDef& def, CMaster& master) {
-    CPropertyBind* bind = master.Binding(&def);
-    if (bind && bind->Action == kActionKeep) return bind;
-    def.AddMasterRef(&master);
-    m_state.AllMasters().AddPropRef(master.Name, &def, false);
-    return master.Binding(&def);
+  // The record's master bound to the definition, restored or newly.
+  CPropertyBind* bound(CPropertyDef& def, const Record& record) {
+    if (record.bind && record.bind->Action == kActionKeep) return record.bind;
+    def.AddMasterRef(record.master);
+    m_state.AllMasters().AddPropRef(record.master->Name, &def, false);
+    return record.master->Binding(&def);
   }
 
   // Every master of the definition keeps the row it is to have, the edited ones the table's; the
@@ -311,7 +329,8 @@ class TableImport {
   QSet<const CMaster*> m_listedMasters;  // a master the table does not name keeps its rows
   std::vector<Group> m_groups;
   QHash<QString, std::size_t> m_groupIndex;
-  QHash<QString, LabelUse> m_labels;  // by exact label
+  QHash<QString, LabelUse> m_labels;    // by exact label
+  std::vector<LoadedRow> m_rowsBefore;  // the rows records change, as they were
 };
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "stackwell/build/ExtendElements.h"
 
+#include <algorithm>
+#include <string>
+
 #include "frame/dvnLocal.h"
 #include "host/api/Cell.h"
+#include "host/api/HostError.h"
 #include "host/api/Shape.h"
 #include "stackwell/NumberedTexts.h"
 #include "stackwell/build/ChartRows.h"
@@ -52,6 +56,23 @@ void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& fi
                          const CustomPropertyRow& secondSpacing) {
   AddExtendProperties(group, firstSpacing);
   AddCustomPropertyRow(group, secondSpacing);
+}
+
+void RewriteSpacingRows(const api::ShapePtr& group, const std::vector<CustomPropertyRow>& rows) {
+  std::vector<api::CellPtr> present;
+  for (const char* name : {"Left_Spacing", "Right_Spacing", "Top_Spacing", "Bottom_Spacing"}) {
+    const std::string cell = std::string("Prop.") + name;
+    if (group->CellExists(cell, 0)) present.push_back(group->Cells(cell));
+  }
+  if (present.size() != rows.size())
+    throw api::HostError(api::ErrorCode::NotFound, "the shape's spacing properties are missing");
+  std::sort(present.begin(), present.end(),
+            [](const api::CellPtr& a, const api::CellPtr& b) { return a->Row() < b->Row(); });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (present[i]->RowName() != rows[i].rowName.toStdString())
+      present[i]->SetRowName(rows[i].rowName.toStdString());
+    WriteCustomPropertyRow(group, present[i]->Row(), rows[i]);
+  }
 }
 
 void AddFeedbackRowsAndAction(const api::ShapePtr& group) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "host/api/Handles.h"
 #include "stackwell/build/RowRoutines.h"
@@ -23,6 +24,10 @@ CustomPropertyRow SpacingPropertyRow(SpacingSide side, const QString& value);
 void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& spacing);
 void AddExtendProperties(const api::ShapePtr& group, const CustomPropertyRow& firstSpacing,
                          const CustomPropertyRow& secondSpacing);
+// Gives the group's spacing properties, in their order, the names and formulas of `rows`: a
+// rewrite's spacings, and their sides after a turn. Throws HostError when the group holds
+// another number of them.
+void RewriteSpacingRows(const api::ShapePtr& group, const std::vector<CustomPropertyRow>& rows);
 // The size feedback rows for width and height, then the action "Configure...".
 void AddFeedbackRowsAndAction(const api::ShapePtr& group);
 // Double-clicking the group opens its text.

@@ -24,14 +24,18 @@ int AddNamedRowToSection(api::Shape& shape, int section, const QString& rowName)
 
 }  // namespace
 
+void WriteCustomPropertyRow(const api::ShapePtr& shape, int index, const CustomPropertyRow& row) {
+  const std::pair<PropColumn, const QString*> cells[] = {
+      {Label, &row.label},   {Prompt, &row.prompt}, {Type, &row.type},
+      {Format, &row.format}, {Value, &row.value},   {Hidden, &row.hidden}};
+  for (const auto& [column, formula] : cells)
+    WriteCell(*shape, api::section::Prop, index, column, *formula);
+}
+
 bool AddCustomPropertyRow(const api::ShapePtr& shape, const CustomPropertyRow& row) {
   try {
-    const int index = AddNamedRowToSection(*shape, api::section::Prop, row.rowName);
-    const std::pair<PropColumn, const QString*> cells[] = {
-        {Label, &row.label},   {Prompt, &row.prompt}, {Type, &row.type},
-        {Format, &row.format}, {Value, &row.value},   {Hidden, &row.hidden}};
-    for (const auto& [column, formula] : cells)
-      WriteCell(*shape, api::section::Prop, index, column, *formula);
+    WriteCustomPropertyRow(shape, AddNamedRowToSection(*shape, api::section::Prop, row.rowName),
+                           row);
     return true;
   } catch (const api::HostError&) {
     return false;

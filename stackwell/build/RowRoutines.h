@@ -22,6 +22,10 @@ struct CustomPropertyRow {
 // hidden in that order. False when a host call fails; the cells already written stay.
 bool AddCustomPropertyRow(const api::ShapePtr& shape, const CustomPropertyRow& row);
 
+// Writes the row's formulas into the custom-property row at `index` (from 0), in the order
+// above. Throws HostError.
+void WriteCustomPropertyRow(const api::ShapePtr& shape, int index, const CustomPropertyRow& row);
+
 // Adds a named user row (and section 242 when missing) with its value and prompt formulas.
 // False when a host call fails.
 bool AddUserRow(const api::ShapePtr& shape, const QString& rowName, const QString& value,

@@ -10,21 +10,24 @@ namespace dvn::stackwell {
 struct MiddleTiles {
   bool vertical = false;
   bool spaced = false;  // spread the copies evenly instead of packing them from the start end
-  QString G;            // the group's name
+  QString G;            // the group's name; its "Scratch.C1" holds one tile's length
   QString F;            // the middle piece's cross-size formula
   QString m;            // its scratch row holding the spacings and the ends' lengths
-  float length = 0;     // its length along the axis before grouping
-  float cross = 0;      // the group's cross size after grouping
 };
 
-// The most copies a tiled middle is made with.
+// The fewest and the most copies a tiled middle is made with.
+inline constexpr int kMinTiles = 10;
 inline constexpr int kMaxTiles = 50;
 
-// The middle piece becomes tile 1 and is copied into the group: each tile has its number in
-// its second scratch row, the tile count is the whole copies that fit between the ends and
-// their spacings (recomputed by formulas as the group is resized), and tiles past the count
-// shrink to nothing. The copies made are three times the present count, at least 10 and at
-// most kMaxTiles. Throws HostError.
+// The copies a middle is made with when `whole` tiles fit at their own length now: three times
+// as many, within kMinTiles and kMaxTiles.
+int TileCopies(double whole);
+
+// The middle piece becomes tile 1 and is copied into the group, each tile with its number in
+// its own scratch row. The room between the ends and their spacings is always covered: the
+// whole tiles that fit at their own length are shown (packed from the start end, or spread
+// evenly); one tile squeezed to the room when not even one fits; past the copies made, the
+// copies share the room evenly. Tiles not shown shrink to nothing. Throws HostError.
 void WriteTiledMiddle(ExtendBuild& build, const MiddleTiles& tiles);
 
 }  // namespace dvn::stackwell

@@ -14,6 +14,9 @@
 #include "stackwell/pages/NumberBoxes.h"
 #include "stackwell/pages/PagePicture.h"
 #include "stackwell/pages/StackwellPages.h"
+#include "stackwell/preview/ExtendPreview.h"
+#include "stackwell/preview/PreviewPicture.h"
+#include "stackwell/preview/StackPreview.h"
 
 namespace dvn::stackwell {
 namespace {
@@ -44,6 +47,9 @@ frmExtendConfig::frmExtendConfig(StackwellState& state, QWidget* parent)
   for (int i = 0; i < 4; ++i)
     m_pictures[i] = AddPicture(this, pictures[i], QString(":/stackwell/%1.svg").arg(files[i]),
                                QRect(120, 120, 1815, 3375));
+  m_source = ExtendPreviewSource(m_state);
+  m_preview = new PreviewPicture(this);
+  m_preview->setGeometry(frame::TwipsRect(120, 120, 1815, 3375));
   buildTypeFrame();
   buildAlignmentFrame();
   buildSpacingFrame();
@@ -62,6 +68,10 @@ frmExtendConfig::frmExtendConfig(StackwellState& state, QWidget* parent)
   optShapeTypeClick(m_state.ExtendShapeType);
   m_offset1->setText(m_state.Offset1Text);
   m_offset2->setText(m_state.Offset2Text);
+  for (QLineEdit* box : {m_offset1, m_offset2})
+    connect(box, &QLineEdit::textChanged, this, [this] { schedulePreview(); });
+  schedulePreview();
+  m_preview->draw();
   wizard().CurrentEvent = event::Next;
 }
 
@@ -123,8 +133,10 @@ void frmExtendConfig::buildMiddleFrame() {
   for (int i = 0; i < 3; ++i) {
     m_middles[i] =
         addOption(box, "optMiddle", i, captions[i], QRect(120 + i * 1380, 270, 1260, 300));
-    connect(m_middles[i], &QRadioButton::clicked, this,
-            [this, i] { m_state.ExtendMiddle = static_cast<std::int16_t>(i); });
+    connect(m_middles[i], &QRadioButton::clicked, this, [this, i] {
+      m_state.ExtendMiddle = static_cast<std::int16_t>(i);
+      schedulePreview();
+    });
   }
   const int chosen = m_state.ExtendMiddle;
   m_middles[chosen >= 0 && chosen < 3 ? chosen : 0]->setChecked(true);
@@ -151,15 +163,32 @@ void frmExtendConfig::optShapeTypeClick(int index) {
 void frmExtendConfig::showCombination() {
   const bool three = m_state.ExtendShapeType != 0;
   const bool vertical = m_state.ExtendAlignment != 0;
-  m_pictures[(vertical ? 2 : 0) + (three ? 1 : 0)]->show();
+  // The preview takes the picture's place once the pieces are known.
+  m_pictures[(vertical ? 2 : 0) + (three ? 1 : 0)]->setVisible(!previewShown());
+  m_preview->setVisible(previewShown());
   m_description->setText(three ? m_three : vertical ? m_twoVertical : m_twoHorizontal);
   m_offset1->setEnabled(UsesFirstSpacing(m_state));
   m_offset2->setEnabled(UsesSecondSpacing(m_state));
-  // A shape being reconfigured keeps its pieces, alignment and middle.
-  const bool free = !m_state.ReconfigureShape;
-  for (auto* middle : m_middles) middle->setEnabled(three && free);
-  for (auto* type : m_types) type->setEnabled(free);
-  for (auto* alignment : m_alignments) alignment->setEnabled(free);
+  // A shape being reconfigured keeps its pieces, so their count.
+  for (auto* middle : m_middles) middle->setEnabled(three);
+  for (auto* type : m_types) type->setEnabled(!m_state.ReconfigureShape);
+  schedulePreview();
+}
+
+ExtendChoice frmExtendConfig::choice() const {
+  return {.threePieces = m_state.ExtendShapeType != 0,
+          .vertical = m_state.ExtendAlignment != 0,
+          .middle = m_state.ExtendMiddle,
+          .offset1 = PreviewLength(m_offset1->text(), decimalSymbol()).value_or(0),
+          .offset2 = PreviewLength(m_offset2->text(), decimalSymbol()).value_or(0)};
+}
+
+bool frmExtendConfig::previewShown() const {
+  return m_source && CanPreview(*m_source, choice());
+}
+
+void frmExtendConfig::schedulePreview() {
+  if (previewShown()) m_preview->schedule(ExtendPreview(*m_source, choice()));
 }
 
 void frmExtendConfig::storeOffset1() {

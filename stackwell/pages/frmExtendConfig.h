@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "frame/WizardPage.h"
 #include "stackwell/StackwellState.h"
+#include "stackwell/preview/ExtendPreview.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +13,10 @@ class QRadioButton;
 
 namespace dvn::stackwell {
 
-// The extend options page: two or three pieces, the direction, and the two spacings.
+class PreviewPicture;
+
+// The extend options page: two or three pieces, the direction, and the two spacings; once the
+// pieces are known, a preview of the shape in place of the page's picture.
 class frmExtendConfig : public frame::WizardPage {
   Q_OBJECT
  public:
@@ -26,6 +31,11 @@ class frmExtendConfig : public frame::WizardPage {
   void optShapeTypeClick(int index);
   // Picture, description and box states for the current pieces and direction.
   void showCombination();
+  // The page's choices as typed, for the preview.
+  ExtendChoice choice() const;
+  bool previewShown() const;
+  // Redraws the preview for the page's choices, a moment after the last change.
+  void schedulePreview();
   void storeOffset1();
   void storeOffset2();
   void cmdNextClick();
@@ -41,6 +51,8 @@ class frmExtendConfig : public frame::WizardPage {
   QLabel* m_offset2Label = nullptr;
   QLineEdit* m_offset1 = nullptr;
   QLineEdit* m_offset2 = nullptr;
+  std::optional<ExtendSource> m_source;  // the pieces the preview places; none before picking
+  PreviewPicture* m_preview = nullptr;
 };
 
 }  // namespace dvn::stackwell

@@ -50,8 +50,10 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
   buildTypeFrame();
   buildAlignmentFrame();
   buildBoxes();
-  m_preview = new PreviewPicture(this, PreviewSource(m_state));
+  m_source = PreviewSource(m_state);
+  m_preview = new PreviewPicture(this);
   m_preview->setGeometry(frame::TwipsRect(120, 120, 1815, 3375));
+  m_preview->setVisible(!m_source.empty());
 
   auto* moreInfo = new QPushButton("&More Info", this);
   moreInfo->setObjectName("cmdMoreInfo");
@@ -82,14 +84,14 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
 }
 
 void frmStackConfig::schedulePreview() {
-  if (!m_preview || !m_preview->hasSource()) return;
+  if (m_source.empty()) return;
   PreviewLayout layout;
   layout.count = ShapeCount(m_shapeNum->text(), decimalSymbol()).value_or(m_state.stackCount);
   layout.spacing = PreviewLength(m_spacing->text(), decimalSymbol()).value_or(0);
   layout.scattering = PreviewLength(m_scattering->text(), decimalSymbol()).value_or(0);
   layout.vertical = m_state.stackAlignment != 0;
   layout.variable = m_state.stackType == 0;
-  m_preview->schedule(layout);
+  m_preview->schedule(StackPreview(m_source, layout));
 }
 
 void frmStackConfig::buildTypeFrame() {
@@ -154,7 +156,7 @@ void frmStackConfig::optAlignmentClick(int index) {
   m_state.stackAlignment = static_cast<std::int16_t>(index);
   m_pictures[1 - index]->hide();
   // The preview takes the alignment picture's place.
-  m_pictures[index]->setVisible(!m_preview || !m_preview->hasSource());
+  m_pictures[index]->setVisible(m_source.empty());
   schedulePreview();
 }
 

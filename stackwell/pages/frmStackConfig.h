@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "frame/WizardPage.h"
+#include "host/render/Scene.h"
 #include "stackwell/StackwellState.h"
 
 class QLabel;
@@ -44,6 +46,7 @@ class frmStackConfig : public frame::WizardPage {
   QLineEdit* m_shapeNum = nullptr;
   QLineEdit* m_spacing = nullptr;
   QLineEdit* m_scattering = nullptr;
+  std::vector<render::Item> m_source;  // what the preview repeats; none without a shape
   PreviewPicture* m_preview = nullptr;
 };
 

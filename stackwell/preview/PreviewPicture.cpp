@@ -55,26 +55,22 @@ std::vector<render::Item> PreviewSource(const StackwellState& state) {
   }
 }
 
-PreviewPicture::PreviewPicture(QWidget* parent, std::vector<render::Item> source)
-    : QLabel(parent), m_source(std::move(source)), m_timer(new QTimer(this)) {
+PreviewPicture::PreviewPicture(QWidget* parent) : QLabel(parent), m_timer(new QTimer(this)) {
   setObjectName("imgPreview");
   setAlignment(Qt::AlignCenter);
   m_timer->setSingleShot(true);
   m_timer->setInterval(kDelayMs);
   connect(m_timer, &QTimer::timeout, this, &PreviewPicture::draw);
-  setVisible(hasSource());
 }
 
-void PreviewPicture::schedule(const PreviewLayout& layout) {
-  m_layout = layout;
-  if (hasSource()) m_timer->start();
+void PreviewPicture::schedule(render::Scene scene) {
+  m_scene = std::move(scene);
+  m_timer->start();
 }
 
 void PreviewPicture::draw() {
   m_timer->stop();
-  if (!hasSource()) return;
-  render::Scene scene = StackPreview(m_source, m_layout);
-  QSvgRenderer svg(QByteArray::fromStdString(render::writeSvg(scene)));
+  QSvgRenderer svg(QByteArray::fromStdString(render::writeSvg(m_scene)));
   QPixmap picture(size());
   picture.fill(Qt::white);
   QPainter painter(&picture);

@@ -5,7 +5,6 @@
 
 #include "host/render/Scene.h"
 #include "stackwell/StackwellState.h"
-#include "stackwell/preview/StackPreview.h"
 
 class QTimer;
 
@@ -16,20 +15,18 @@ namespace dvn::stackwell {
 // host's window. None when there is no such shape or the host fails.
 std::vector<render::Item> PreviewSource(const StackwellState& state);
 
-// A picture box that draws the stack for the layout it is last given, a moment after the last
-// change, so that typing stays quick. It stays hidden while there is no source.
+// A picture box that draws the scene it is last given, a moment after the last change, so that
+// typing stays quick. Its page shows or hides it.
 class PreviewPicture : public QLabel {
  public:
-  PreviewPicture(QWidget* parent, std::vector<render::Item> source);
+  explicit PreviewPicture(QWidget* parent);
 
-  bool hasSource() const { return !m_source.empty(); }
-  void schedule(const PreviewLayout& layout);
-  // Draws the layout given last, at once.
+  void schedule(render::Scene scene);
+  // Draws the scene given last, at once.
   void draw();
 
  private:
-  std::vector<render::Item> m_source;
-  PreviewLayout m_layout;
+  render::Scene m_scene;
   QTimer* m_timer = nullptr;
 };
 

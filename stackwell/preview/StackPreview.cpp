@@ -2,29 +2,11 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <limits>
+
+#include "stackwell/preview/ItemBounds.h"
 
 namespace dvn::stackwell {
 namespace {
-
-struct Bounds {
-  double left = std::numeric_limits<double>::max();
-  double bottom = std::numeric_limits<double>::max();
-  double right = std::numeric_limits<double>::lowest();
-  double top = std::numeric_limits<double>::lowest();
-};
-
-Bounds BoundsOf(const std::vector<render::Item>& items) {
-  Bounds b;
-  for (const render::Item& item : items)
-    for (const render::Point& p : item.points) {
-      b.left = std::min(b.left, p.x);
-      b.right = std::max(b.right, p.x);
-      b.bottom = std::min(b.bottom, p.y);
-      b.top = std::max(b.top, p.y);
-    }
-  return b;
-}
 
 // Copies of the source moved by (dx, dy).
 void AddCopy(render::Scene& scene, const std::vector<render::Item>& source, double dx, double dy) {
@@ -40,8 +22,7 @@ void AddCopy(render::Scene& scene, const std::vector<render::Item>& source, doub
 // `shown` copies along the axis from the source's place, `offset` across it.
 void AddRow(render::Scene& scene, const std::vector<render::Item>& source, const Bounds& b,
             const PreviewLayout& layout, int shown, double offset) {
-  const double length = layout.vertical ? b.top - b.bottom : b.right - b.left;
-  const double pitch = length + layout.spacing;
+  const double pitch = b.length(layout.vertical) + layout.spacing;
   for (int k = 0; k < shown; ++k) {
     const double along = k * pitch;
     const double across = offset + (k % 2 == 1 ? layout.scattering : 0);
@@ -61,8 +42,8 @@ render::Scene StackPreview(const std::vector<render::Item>& source, const Previe
   const int count = std::clamp(layout.count, 1, 50);
   AddRow(scene, source, b, layout, count, 0);
   if (layout.variable) {
-    const double cross = layout.vertical ? b.right - b.left : b.top - b.bottom;
-    AddRow(scene, source, b, layout, (count + 1) / 2, 1.5 * cross + layout.scattering);
+    AddRow(scene, source, b, layout, (count + 1) / 2,
+           1.5 * b.across(layout.vertical) + layout.scattering);
   }
   return scene;
 }

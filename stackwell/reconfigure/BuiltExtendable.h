@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "host/api/Handles.h"
 #include "stackwell/StackwellState.h"
 
-// An extendable shape this program built, recognised from its group's spacing cells.
+// An extendable shape this program built, recognised from its group's and pieces' formulas.
 namespace dvn::stackwell {
 
 struct BuiltExtendable {
@@ -19,6 +20,15 @@ struct BuiltExtendable {
   QString secondRow;  // Offset2Text: the right or bottom spacing
   QString firstText;  // their texts
   QString secondText;
+
+  api::ShapePtr firstEnd;
+  api::ShapePtr secondEnd;            // three pieces only
+  api::ShapePtr stretchable;          // the stretched middle, or tile 1
+  std::vector<api::ShapePtr> copies;  // the other tiles
+  int secondEndRow = 0;               // the scratch rows the build wrote, from 1
+  int stretchableRow = 0;
+  int tileRow = 0;  // tile 1's own row; 0 when stretched
+  float scale = 0;  // the cross size the spacings are scaled from
 };
 
 // The extendable shape that `shape` is, or nothing when it is not one of ours or no longer
@@ -26,7 +36,7 @@ struct BuiltExtendable {
 std::optional<BuiltExtendable> ReadBuiltExtendable(const api::ShapePtr& shape);
 
 // Sets the extend options of `state` to the shape's pieces, alignment, middle and spacings (the
-// texts of its spacing properties).
+// texts of its spacing properties; a two-piece shape's one spacing in both).
 void ReadExtendOptions(const BuiltExtendable& shape, StackwellState& state);
 
 }  // namespace dvn::stackwell

@@ -70,17 +70,41 @@ reconfigure() {
 if reconfigure; then passed=$((passed + 1)); else failures=$((failures + 1)); fi
 play extend-build "$scenarios/extend-build.uis" Prop.Left_Spacing 0.05
 
-# The extendable shape's left spacing is reconfigured in place through the launch switches.
+# extend-reconfigure: the stretched three-piece shape gets a new left spacing and a tiled middle
+# in place through the launch switches: the group keeps its place and length, the middle becomes
+# 10 copies of its own 2 in. length of which one fits; one undo brings the stretched shape back.
 extend=$("$dvnctl" shapes | awk -F'\t' '$3 == "group" && $4 == "-" {print $2}' | tail -1)
-if ! timeout 60 "$stackwell" --ui-script "$scenarios/extend-reconfigure.uis" /drawvane=1 /doc=1 \
-  /page=1 "/shape=$extend" /Plotsmith=Extend-o >"$work/extend-reconfigure.log" 2>&1; then
-  echo "FAIL extend-reconfigure: stackwell failed: $(tail -3 "$work/extend-reconfigure.log")"
-  failures=$((failures + 1))
-elif ! "$check" group Prop.Left_Spacing 0.2 || "$check" group Prop.Left_Spacing 0.05 2>/dev/null; then
-  echo "FAIL extend-reconfigure: $extend's left spacing was not rewritten"
-  failures=$((failures + 1))
-else
-  passed=$((passed + 1))
-fi
+pieces() { "$dvnctl" shapes | awk -F'\t' -v g="$extend" '$4 == g' | wc -l; }
+near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a - b < 1e-6 && b - a < 1e-6) }'; }
+extend_reconfigure() {
+  local width pin stretched
+  width=$("$dvnctl" get "$extend" Width) pin=$("$dvnctl" get "$extend" PinX)
+  stretched=$("$dvnctl" get Middle Width)
+  if [ "$(pieces)" -ne 3 ] || ! near "$stretched" "$(awk -v w="$width" 'BEGIN { print w - 1.05 - 1 / 25.4 }')"; then
+    echo "FAIL extend-reconfigure: $extend is not the stretched shape built: $(pieces) pieces," \
+      "middle $stretched wide"
+    return 1
+  fi
+  if ! timeout 60 "$stackwell" --ui-script "$scenarios/extend-reconfigure.uis" /drawvane=1 /doc=1 \
+    /page=1 "/shape=$extend" /Plotsmith=Extend-o >"$work/extend-reconfigure.log" 2>&1; then
+    echo "FAIL extend-reconfigure: stackwell failed: $(tail -3 "$work/extend-reconfigure.log")"
+    return 1
+  fi
+  if [ "$(pieces)" -ne 12 ] || ! near "$("$dvnctl" get Middle Width)" 2 ||
+    ! near "$("$dvnctl" get Middle PinX)" 0.7 || ! near "$("$dvnctl" get "$extend" Width)" "$width" ||
+    ! near "$("$dvnctl" get "$extend" PinX)" "$pin" || ! "$check" group Prop.Left_Spacing 0.2; then
+    echo "FAIL extend-reconfigure: $extend has no tiled middle where the stretched one was:" \
+      "$(pieces) pieces, middle $("$dvnctl" get Middle Width) wide at $("$dvnctl" get Middle PinX)," \
+      "group $("$dvnctl" get "$extend" Width) wide at $("$dvnctl" get "$extend" PinX)"
+    return 1
+  fi
+  "$dvnctl" undo >/dev/null
+  if [ "$(pieces)" -ne 3 ] || [ "$("$dvnctl" get Middle Width)" != "$stretched" ] ||
+    ! "$check" group Prop.Left_Spacing 0.05; then
+    echo "FAIL extend-reconfigure: undo did not bring the stretched shape back"
+    return 1
+  fi
+}
+if extend_reconfigure; then passed=$((passed + 1)); else failures=$((failures + 1)); fi
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

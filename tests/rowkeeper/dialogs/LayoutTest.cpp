@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "DialogTesting.h"
+#include "host/api/Application.h"
+#include "host/api/Document.h"
+#include "host/api/Documents.h"
+#include "host/api/Masters.h"
+#include "host/api/Pages.h"
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/dialogs/frmAddList.h"
 #include "rowkeeper/dialogs/frmAddProp.h"
@@ -84,6 +89,14 @@ TEST_F(LayoutTest, NoControlOfAPageOrDialogIsClippedOrOverlapsAnother) {
       {"Duration", addProperty},
       {"Currency", addProperty},
       {"editing", editProperty},
+      {"frmShowPreview with placed shapes",
+       [this](RowkeeperState& s) {
+         s.WorkDocument = app->Documents()->OpenEx(DVN_SAMPLE_STENCIL, 1);
+         const api::MasterPtr desk = s.WorkDocument->Masters()->ItemByName("Desk");
+         app->Documents()->Add("")->Pages()->Item(1)->Drop(desk, 2, 2);
+         s.AllPropDefs().Item("Width")->IsDirty = true;
+         return std::make_unique<frmShowPreview>(s);
+       }},
       {"frmShowPreview with a problem",  // last: it spoils a value
        [](RowkeeperState& s) {
          CPropertyDef* width = s.AllPropDefs().Item("Width");

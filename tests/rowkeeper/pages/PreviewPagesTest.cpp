@@ -1,11 +1,21 @@
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "PageTesting.h"
+#include "host/api/Application.h"
+#include "host/api/Cell.h"
+#include "host/api/Document.h"
+#include "host/api/Documents.h"
+#include "host/api/Masters.h"
+#include "host/api/Pages.h"
+#include "host/api/Shape.h"
 #include "rowkeeper/CMaster.h"
 #include "rowkeeper/CPropertyDef.h"
+#include "rowkeeper/LoadSteps.h"
+#include "rowkeeper/QuietProgress.h"
 #include "rowkeeper/pages/frmFinish.h"
 #include "rowkeeper/pages/frmPreview.h"
 #include "rowkeeper/pages/frmShowPreview.h"
@@ -33,9 +43,9 @@ class PreviewPagesTest : public PageTest {
     state.AllMasters().AddPropRef(master, def, original);
     return def;
   }
-  static QStringList shown(QWidget& page) {
+  static QStringList shown(QWidget& page, const QString& name = "lstProps") {
     QStringList labels;
-    auto* list = page.findChild<QListWidget*>("lstProps");
+    auto* list = page.findChild<QListWidget*>(name);
     for (int row = 0; row < list->count(); ++row) labels << list->item(row)->text();
     return labels;
   }
@@ -114,9 +124,42 @@ TEST_F(PreviewPagesTest, TheListsShowWhatEachMasterGainsLosesAndEndsWith) {
     click(page, c.option);
     EXPECT_EQ(shown(page), c.labels);
   }
+  EXPECT_FALSE(child<QCheckBox>(page, "chkUpdateInstances")->isEnabled())
+      << "no drawing is open: nothing to update";
   click(page, "cmdNext");
   EXPECT_EQ(state.wizard.CurrentEvent, 1);
   EXPECT_EQ(state.wizard.FinishRequested, 0);
+}
+
+// Three desks placed from the stencil, the first with a width of its own; the stencil's width
+// is to change.
+TEST_F(PreviewPagesTest, TheListsPageCountsPlacedInstancesAndOffersToUpdateThem) {
+  state.DocumentName = sampleCopy(false);
+  state.ModifyOriginal = true;
+  QuietProgress quiet;
+  ASSERT_TRUE(LoadMasterNames(state, quiet) && LoadPropertyDefs(state, quiet));
+  const api::PagePtr drawingPage = app->Documents()->Add("")->Pages()->Item(1);
+  const api::MasterPtr desk = state.WorkMasters->ItemByName("Desk");
+  for (double x : {2.0, 5.0, 8.0}) drawingPage->Drop(desk, x, 2);
+  drawingPage->Drop(desk, 11, 2)->Cells("Prop.Width")->SetFormula("3 ft");
+  CPropertyDef* width = state.AllPropDefs().Item("Width");
+  width->setValue(PropertyValue::Text("7"));
+  width->IsDirty = true;
+
+  frmShowPreview page(state);
+  showActive(page);
+  EXPECT_EQ(shown(page, "lstInstances"),
+            QStringList({"Desk: 4 placed, 3 to change", "Whiteboard: 0 placed, 0 to change"}));
+  auto* update = child<QCheckBox>(page, "chkUpdateInstances");
+  EXPECT_TRUE(update->isEnabled());
+  EXPECT_FALSE(update->isChecked()) << "off unless chosen";
+  click(page, "chkUpdateInstances");
+  EXPECT_TRUE(state.PushToInstances);
+  click(page, "chkUpdateInstances");
+  EXPECT_FALSE(state.PushToInstances);
+  click(page, "chkUpdateInstances");
+  click(page, "cmdBack");
+  EXPECT_FALSE(state.PushToInstances) << "going back drops the choice";
 }
 
 TEST_F(PreviewPagesTest, TheListsPageShowsWhatTheChecksFindAndNoBoxWhenAllIsWell) {

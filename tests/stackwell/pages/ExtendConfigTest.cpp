@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "HostFixture.h"
 #include "PageTesting.h"
 #include "stackwell/pages/frmExtendConfig.h"
 
@@ -155,6 +156,26 @@ TEST_F(ExtendConfigTest, OnlyThreePieceShapesChooseHowTheMiddleFills) {
   showActive(again);
   EXPECT_TRUE(child<QRadioButton>(again, "optMiddle(2)")->isChecked());
   click(again, "cmdCancel");
+}
+
+// A reconfigured shape keeps its pieces: their count is fixed, its direction and middle are not.
+class ExtendReconfigureConfigTest : public HostPageTest {};
+
+TEST_F(ExtendReconfigureConfigTest, AReconfigurationKeepsOnlyThePieceCount) {
+  state.ReconfigureShape = shape("Middle");
+  state.ExtendShapeType = 1;
+  frmExtendConfig page(state);
+  showActive(page);
+  for (const char* name : {"optShapeType(0)", "optShapeType(1)"})
+    EXPECT_FALSE(child<QRadioButton>(page, name)->isEnabled()) << name;
+  for (const char* name :
+       {"optAlignment(0)", "optAlignment(1)", "optMiddle(0)", "optMiddle(1)", "optMiddle(2)"})
+    EXPECT_TRUE(child<QRadioButton>(page, name)->isEnabled()) << name;
+  click(page, "optAlignment(1)");
+  click(page, "optMiddle(1)");
+  EXPECT_EQ(state.ExtendAlignment, 1);
+  EXPECT_EQ(state.ExtendMiddle, 1);
+  click(page, "cmdCancel");
 }
 
 }  // namespace

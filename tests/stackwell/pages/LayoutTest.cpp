@@ -2,8 +2,13 @@
 #include <memory>
 #include <utility>
 
+#include "HostFixture.h"
 #include "PageTesting.h"
 #include "frame/frmLoadingDrawvane.h"
+#include "host/api/Application.h"
+#include "host/api/Pages.h"
+#include "host/api/Shapes.h"
+#include "host/api/Window.h"
 #include "stackwell/pages/frmExtendConfig.h"
 #include "stackwell/pages/frmSelectShape1.h"
 #include "stackwell/pages/frmSelectShape2.h"
@@ -48,6 +53,33 @@ TEST_F(LayoutTest, NoControlOfAPageIsClippedOrOverlapsAnother) {
     showActive(*window);
     EXPECT_EQ(dvn::testing::LayoutFaults(*window).join("\n"), expected);
     window->close();
+  }
+}
+
+class PreviewLayoutTest : public HostPageTest {};
+
+// The previews take the place of the pages' pictures: with a source, no picture is left beside
+// them.
+TEST_F(PreviewLayoutTest, APreviewLeavesThePageAsClean) {
+  const QString stackConfigLetters =
+      "frmStackConfig: optStackedType(0) and optAlignment(1) share Alt+v\n"
+      "frmStackConfig: optStackedType(1) and cmdFinish share Alt+f";
+  select({"Middle"});
+  state.FirstPiece = shape("Right");
+  state.SecondPiece = shape("Middle");
+  state.ThirdPiece = shape("Left");
+  for (const std::int16_t pieces : {0, 1}) {
+    state.ExtendShapeType = pieces;
+    const std::pair<MakePage, QString> pages[] = {{page<frmStackConfig>(), stackConfigLetters},
+                                                  {page<frmExtendConfig>(), ""}};
+    for (const auto& [make, expected] : pages) {
+      const auto window = make(state);
+      SCOPED_TRACE(window->objectName().toStdString());
+      showActive(*window);
+      EXPECT_TRUE(window->findChild<QWidget*>("imgPreview")->isVisible());
+      EXPECT_EQ(dvn::testing::LayoutFaults(*window).join("\n"), expected);
+      window->close();
+    }
   }
 }
 

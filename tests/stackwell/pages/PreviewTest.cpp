@@ -5,9 +5,15 @@
 
 #include "HostFixture.h"
 #include "host/api/Application.h"
+#include "host/api/Pages.h"
+#include "host/api/Shapes.h"
 #include "host/api/Window.h"
+#include "stackwell/build/BuildExtendable.h"
+#include "stackwell/build/Progress.h"
+#include "stackwell/pages/frmExtendConfig.h"
 #include "stackwell/pages/frmStackConfig.h"
 #include "stackwell/preview/StackPreview.h"
+#include "stackwell/reconfigure/BuiltExtendable.h"
 
 namespace dvn::stackwell::testing {
 namespace {
@@ -78,6 +84,93 @@ TEST_F(PreviewPageTest, TheOptionsPageDrawsTheSelectedShapeAsTheStack) {
   EXPECT_FALSE(child<QLabel>(plain, "imgPreview")->isVisible());
   EXPECT_TRUE(child<QLabel>(plain, "imgAlign(0)")->isVisible());
   plain.close();
+}
+
+class SilentProgress : public Progress {
+ public:
+  void setMaximum(int) override {}
+  double value() const override { return m_value; }
+  void setValue(double value) override { m_value = value; }
+
+ private:
+  double m_value = 0;
+};
+
+class ExtendPreviewPageTest : public HostPageTest {
+ protected:
+  // The host's rectangles as a three-piece horizontal shape's pieces, as the selection pages
+  // record them.
+  void pick() {
+    state.ShapeKind = 1;
+    state.ExtendShapeType = 1;
+    state.FirstPiece = shape("Right");
+    state.SecondPiece = shape("Middle");
+    state.ThirdPiece = shape("Left");
+  }
+
+  // Whether the page shows the preview, and not the picture of the chosen combination.
+  static bool showsPreview(QWidget& page, const char* picture) {
+    const bool preview = child<QLabel>(page, "imgPreview")->isVisible();
+    EXPECT_NE(preview, child<QLabel>(page, picture)->isVisible());
+    return preview;
+  }
+};
+
+// Back from the selection pages: the picked pieces are previewed, redrawn a moment after typing;
+// a three-piece choice with no third piece picked shows the page's picture again.
+TEST_F(ExtendPreviewPageTest, PreviewsThePickedPiecesOnceTheyArePicked) {
+  pick();
+  frmExtendConfig page(state);
+  showActive(page);
+  EXPECT_TRUE(showsPreview(page, "imgHoriz3"));
+  auto* preview = child<QLabel>(page, "imgPreview");
+  const qint64 first = preview->pixmap().cacheKey();
+  typeInto(page, "txtOffset1", "0.5");
+  EXPECT_EQ(preview->pixmap().cacheKey(), first);
+  QTRY_VERIFY_WITH_TIMEOUT(preview->pixmap().cacheKey() != first, 2000);
+  click(page, "optShapeType(0)");
+  EXPECT_TRUE(showsPreview(page, "imgHoriz2"));
+  page.close();
+
+  state.ThirdPiece = nullptr;
+  state.ExtendShapeType = 1;
+  frmExtendConfig twoPicked(state);
+  showActive(twoPicked);
+  EXPECT_FALSE(showsPreview(twoPicked, "imgHoriz3"));
+  click(twoPicked, "optShapeType(0)");
+  EXPECT_TRUE(showsPreview(twoPicked, "imgHoriz2"));
+  twoPicked.close();
+
+  state.FirstPiece = state.SecondPiece = nullptr;
+  frmExtendConfig nonePicked(state);
+  showActive(nonePicked);
+  EXPECT_FALSE(showsPreview(nonePicked, "imgHoriz2"));
+  nonePicked.close();
+}
+
+// Reconfiguring a built shape previews its own pieces; a shape not ours gives the picture.
+TEST_F(ExtendPreviewPageTest, PreviewsTheShapeBeingReconfigured) {
+  pick();
+  state.ExtendMiddle = 1;
+  SilentProgress progress;
+  ASSERT_TRUE(BuildExtendable(state, progress));
+  const api::ShapesPtr shapes = app->ActivePage()->Shapes();
+  const api::ShapePtr group = shapes->Item(shapes->Count());
+  const auto built = ReadBuiltExtendable(group);
+  ASSERT_TRUE(built);
+  StackwellState reconfigure;
+  ReadExtendOptions(*built, reconfigure);
+  reconfigure.ReconfigureShape = group;
+  frmExtendConfig page(reconfigure);
+  showActive(page);
+  EXPECT_TRUE(showsPreview(page, "imgHoriz3"));
+  page.close();
+
+  reconfigure.ReconfigureShape = shape("Line");
+  frmExtendConfig notOurs(reconfigure);
+  showActive(notOurs);
+  EXPECT_FALSE(showsPreview(notOurs, "imgHoriz3"));
+  notOurs.close();
 }
 
 }  // namespace
