@@ -95,18 +95,7 @@ void frmShowPreview::addInstances() {
   } catch (const api::HostError&) {
     m_push.reset();
   }
-  auto* label = new QLabel("Placed shapes:", this);
-  label->setObjectName("lblInstances");
-  label->setGeometry(frame::TwipsRect(240, 2700, 3840, 255));
-  auto* list = new QListWidget(this);
-  list->setObjectName("lstInstances");
-  list->setGeometry(frame::TwipsRect(240, 2955, 3840, 480));
-  UseMessageFont(list);
-  if (m_push) {
-    for (const InstanceCount& count : m_push->counts()) list->addItem(CountLine(count));
-  } else {
-    list->addItem("The shapes placed in open drawings could not be read.");
-  }
+  addInstanceList();
   m_update = new QCheckBox("&Update the shapes placed in open drawings", this);
   m_update->setObjectName("chkUpdateInstances");
   m_update->setGeometry(frame::TwipsRect(240, 3480, 6000, 300));
@@ -114,6 +103,22 @@ void frmShowPreview::addInstances() {
   m_state.PushToInstances = false;
   connect(m_update, &QCheckBox::toggled, this, [this](bool on) { m_state.PushToInstances = on; });
   addChecks(m_push ? m_push->checks() : QStringList());
+}
+
+void frmShowPreview::addInstanceList() {
+  auto* label = new QLabel("Placed shapes:", this);
+  label->setObjectName("lblInstances");
+  label->setGeometry(frame::TwipsRect(240, 2700, 3840, 255));
+  auto* list = new QListWidget(this);
+  list->setObjectName("lstInstances");
+  list->setGeometry(frame::TwipsRect(240, 2955, 3840, 480));
+  UseMessageFont(list);
+  label->setBuddy(list);
+  if (m_push) {
+    for (const InstanceCount& count : m_push->counts()) list->addItem(CountLine(count));
+  } else {
+    list->addItem("The shapes placed in open drawings could not be read.");
+  }
 }
 
 // What applying would get wrong, under the options; the box is left out when all is well.

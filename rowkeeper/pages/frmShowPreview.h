@@ -35,6 +35,7 @@ class frmShowPreview : public RowkeeperPage {
  private:
   void addChecks(const QStringList& instanceChecks);
   void addInstances();
+  void addInstanceList();
   void optShowPropsClick(int index);
   const CMaster* selectedMaster() const;
   void showLabels(const std::vector<CPropertyDef*>& defs);

@@ -20,6 +20,7 @@ namespace {
 
 const QString kUpdating = QStringLiteral("Updating placed shapes...");
 const std::string kUndoName = "Update Placed Shapes";
+const QString kCannotRead = QStringLiteral("its new type or format cannot read.");
 
 bool SameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -46,7 +47,8 @@ InstancePush::InstancePush(const CPropertyDefs& defs, const api::DocumentPtr& wo
 
 void InstancePush::read(const RowsByName& masterRows, const std::vector<RowChange>& changes,
                         PlacedInstances found) {
-  Placed placed{std::move(found), nullptr, {}};
+  Placed placed{std::move(found), {}, nullptr, {}};
+  placed.drawingName = FromUtf8(placed.found.drawing->Name());
   const RowsByName* before = &masterRows;
   const std::vector<RowChange>* followed = &changes;
   RowsByName copyRows;
@@ -80,26 +82,34 @@ std::vector<InstanceCount> InstancePush::counts() const {
 }
 
 QStringList InstancePush::checks() const {
-  std::vector<std::pair<QString, int>> kept;  // "master\nrow" and how many shapes keep it
+  struct Kept {
+    QString master;
+    QString row;
+    int shapes = 0;
+  };
+  std::vector<Kept> kept;
+  QStringList findings;
   for (const Placed& placed : m_placed) {
+    const QString& master = placed.found.masterName;
+    if (placed.copyChanges) {
+      for (const QString& row : placed.copyChanges->unreadable()) {
+        findings << QStringLiteral("The copy of %1 in %2 keeps a %3 value that %4")
+                        .arg(master, placed.drawingName, row, kCannotRead);
+      }
+    }
     for (const Instance& instance : placed.instances) {
       for (const QString& row : instance.changes->unreadable()) {
-        const QString key = placed.found.masterName + '\n' + row;
-        auto it = std::find_if(kept.begin(), kept.end(), [&](auto& k) { return k.first == key; });
-        if (it == kept.end()) it = kept.insert(kept.end(), {key, 0});
-        ++it->second;
+        auto it = std::find_if(kept.begin(), kept.end(),
+                               [&](const Kept& k) { return k.master == master && k.row == row; });
+        if (it == kept.end()) it = kept.insert(kept.end(), {master, row});
+        ++it->shapes;
       }
     }
   }
-  QStringList findings;
-  for (const auto& [key, shapes] : kept) {
-    const QStringList parts = key.split('\n');
-    findings << QStringLiteral(
-                    "%1 placed %2 of %3 %4 a %5 value that its new type or format "
-                    "cannot read.")
-                    .arg(shapes)
-                    .arg(shapes == 1 ? "shape" : "shapes", parts[0], shapes == 1 ? "keeps" : "keep",
-                         parts[1]);
+  for (const Kept& k : kept) {
+    findings << QStringLiteral("%1 placed %2 of %3 %4 a %5 value that %6")
+                    .arg(QString::number(k.shapes), k.shapes == 1 ? "shape" : "shapes", k.master,
+                         k.shapes == 1 ? "keeps" : "keep", k.row, kCannotRead);
   }
   return findings;
 }
@@ -149,11 +159,10 @@ bool InstancePush::run(LoadProgress& progress, const QString& decimalSymbol) con
 void InstancePush::runDrawing(const api::DocumentPtr& drawing, LoadProgress& progress,
                               const QString& decimalSymbol, int& done) const {
   const api::UndoScope step(drawing, kUndoName);
-  const QString drawingName = FromUtf8(drawing->Name());
   CPTools tools(decimalSymbol);
   for (const Placed& placed : m_placed) {
     if (placed.found.drawing->Key() != drawing->Key()) continue;
-    progress.setLabel(kUpdating + "\r     " + drawingName + " : " + placed.found.masterName);
+    progress.setLabel(kUpdating + "\r     " + placed.drawingName + " : " + placed.found.masterName);
     if (placed.copyChanges && !placed.copyChanges->empty()) {
       progress.setValue(done++);
       tools.Apply(placed.found.master, placed.copyChanges->changes());

@@ -36,7 +36,8 @@ class InstancePush {
 
   // Per edited master, in the order of the apply.
   std::vector<InstanceCount> counts() const;
-  // Values that instances keep and that the new type or format of their row cannot read.
+  // Values that instances or copies keep and that the new type or format of their row cannot
+  // read.
   QStringList checks() const;
   // Whether `doc` is among the drawings that would change.
   bool changes(const api::DocumentPtr& doc) const;
@@ -55,6 +56,7 @@ class InstancePush {
   // The instances of one edited master in one drawing.
   struct Placed {
     PlacedInstances found;
+    QString drawingName;
     std::unique_ptr<FollowingChanges> copyChanges;  // the drawing's copy of a stencil's master
     std::vector<Instance> instances;
   };

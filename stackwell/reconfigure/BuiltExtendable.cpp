@@ -176,8 +176,9 @@ void ReadExtendOptions(const BuiltExtendable& shape, StackwellState& state) {
   state.ExtendShapeType = shape.threePieces ? 1 : 0;
   state.ExtendAlignment = shape.vertical ? 1 : 0;
   state.ExtendMiddle = shape.middle;
-  if (!shape.firstRow.isEmpty()) state.Offset1Text = shape.firstText;
-  if (!shape.secondRow.isEmpty()) state.Offset2Text = shape.secondText;
+  // A two-piece shape's one spacing stays beside its static end when it is turned.
+  state.Offset1Text = shape.firstRow.isEmpty() ? shape.secondText : shape.firstText;
+  state.Offset2Text = shape.secondRow.isEmpty() ? shape.firstText : shape.secondText;
 }
 
 }  // namespace dvn::stackwell

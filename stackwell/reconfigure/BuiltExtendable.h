@@ -36,7 +36,7 @@ struct BuiltExtendable {
 std::optional<BuiltExtendable> ReadBuiltExtendable(const api::ShapePtr& shape);
 
 // Sets the extend options of `state` to the shape's pieces, alignment, middle and spacings (the
-// texts of its spacing properties).
+// texts of its spacing properties; a two-piece shape's one spacing in both).
 void ReadExtendOptions(const BuiltExtendable& shape, StackwellState& state);
 
 }  // namespace dvn::stackwell

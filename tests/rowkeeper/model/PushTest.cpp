@@ -14,6 +14,7 @@
 #include "host/api/Shape.h"
 #include "host/api/Shapes.h"
 #include "host/api/Window.h"
+#include "rowkeeper/ApplyChanges.h"
 #include "rowkeeper/push/ApplyAndPush.h"
 #include "rowkeeper/push/InstancePush.h"
 #include "tests/rowkeeper/model/RowkeeperFixture.h"
@@ -157,11 +158,32 @@ TEST_F(PushTest, ThePlanCountsInstancesAndWhatTheirKeptValuesLose) {
   CPropertyDef* material = state.AllPropDefs().Item("Material");
   material->Format = "Oak;Steel;Walnut";
   material->IsDirty = true;
+  drawingMaster("Desk")->Cells("Prop.Material")->SetFormula("\"Pine\"");
   const auto push = PlanInstancePush(state);
   EXPECT_EQ(push->counts()[0].changing, 3);
+  const QString drawingName = QString::fromStdString(drawing->Name());
   EXPECT_EQ(push->checks(),
-            QStringList({"1 placed shape of Desk keeps a Material value that its new type or "
+            QStringList({"The copy of Desk in " + drawingName +
+                             " keeps a Material value that its new type or format cannot read.",
+                         "1 placed shape of Desk keeps a Material value that its new type or "
                          "format cannot read."}));
+}
+
+// A shape deleted between the plan and the update: the update stops there with false; what
+// it wrote is one step to undo.
+TEST_F(PushTest, AFailedUpdateStopsWithFalseAndWhatItWroteIsOneStep) {
+  const auto before = placedRows();
+  editMasters();
+  const auto push = PlanInstancePush(state);
+  desks[1]->Delete();
+  ASSERT_TRUE(ApplyChanges(state, progress));
+  EXPECT_FALSE(push->run(progress, "."));
+  EXPECT_FALSE(progress.shown);
+  EXPECT_EQ(RowsOfShape(desks[0]).count("Note"), 1u);
+  EXPECT_EQ(drawing->UndoName(), "Update Placed Shapes");
+  drawing->Undo();
+  EXPECT_EQ(RowsOfShape(desks[0]), before.at("desk0"));
+  EXPECT_EQ(RowsOfShape(drawingMaster("Desk")), before.at("Desk master"));
 }
 
 TEST_F(PushTest, InAnEditedDrawingMastersAndInstancesChangeAsOneStep) {

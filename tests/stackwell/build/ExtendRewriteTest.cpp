@@ -256,6 +256,23 @@ TEST_F(ExtendRewriteEffectsTest, AFailureHalfWayLeavesTheShapeAsItWas) {
   EXPECT_EQ(built->middle, 2);
 }
 
+// Turned, a two-piece shape keeps the spacing beside its static end, now on its other side.
+TEST_F(ExtendRewriteEffectsTest, ATurnedTwoPieceShapeKeepsItsSpacing) {
+  const ExtendKind kind{};
+  choose(kind, drawPieces(kind), "0 in.", "0.5 in.");
+  ASSERT_TRUE(buildExtendable());
+  const api::ShapePtr group = TopShape(page);
+  const auto built = ReadBuiltExtendable(group);
+  ASSERT_TRUE(built);
+  ReadExtendOptions(*built, state);
+  state.ReconfigureShape = group;
+  state.ExtendAlignment = 1;
+  ASSERT_TRUE(ReconfigureExtendable(state, progress));
+  EXPECT_EQ(FormulaOf(group, "Prop.Top_Spacing"), "0.5 in.");
+  EXPECT_FALSE(group->CellExists("Prop.Right_Spacing", 0));
+  EXPECT_NEAR(ValueOf(group, "Scratch.Y1"), 0.5, kTolerance);
+}
+
 // The options read back from a shape rewrite it as it is.
 TEST_F(ExtendRewriteEffectsTest, TheOptionsReadBackChangeNothingYouSee) {
   for (const ExtendKind kind : {ExtendKind{false, false}, ExtendKind{false, true},

@@ -42,8 +42,8 @@ class ReconfigureExtendTest : public ExtendTest, public ::testing::WithParamInte
   }
 };
 
-// A two-piece shape has only the spacing beside its static end: the other option keeps the
-// start value.
+// A two-piece shape has only the spacing beside its static end: both options take it, so that
+// it stays there when the shape is turned.
 TEST_P(ReconfigureExtendTest, ReadsTheOptionsBackAfterAResize) {
   const ReadCase& c = GetParam();
   const api::ShapePtr group = build(c.kind, c.middle);
@@ -61,8 +61,8 @@ TEST_P(ReconfigureExtendTest, ReadsTheOptionsBackAfterAResize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReconfigureExtendTest,
-                         ::testing::Values(ReadCase{{false, false}, 0, "0 in.", "0.5 in."},
-                                           ReadCase{{false, true}, 0, "0.25 in.", "0 in."},
+                         ::testing::Values(ReadCase{{false, false}, 0, "0.5 in.", "0.5 in."},
+                                           ReadCase{{false, true}, 0, "0.25 in.", "0.25 in."},
                                            ReadCase{{true, false}, 0, "0.25 in.", "0.5 in."},
                                            ReadCase{{true, true}, 0, "0.25 in.", "0.5 in."},
                                            ReadCase{{true, false}, 1, "0.25 in.", "0.5 in."},
