@@ -31,9 +31,12 @@ std::vector<int> DocumentModel::dropMaster(const DocumentModel& from, int master
     const int local = localMaster(from, master);
     copies = copyShapesFrom(*this, container(local).shapes, page);
     shape(copies.front()).master = container(local).name;
-  } catch (...) {
+  } catch (const api::HostError&) {
     removeMastersAfter(masters);
     throw;
+  } catch (const std::exception& error) {
+    removeMastersAfter(masters);
+    fail(ErrorCode::Failed, "the master could not be copied: " + std::string(error.what()));
   }
   const ShapeRecord& first = shape(copies.front());
   const double dx = x - number(first.object[api::cell::PinX]);

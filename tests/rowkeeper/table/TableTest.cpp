@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "rowkeeper/table/ChangeSummary.h"
 #include "rowkeeper/table/PropertyTable.h"
@@ -21,6 +22,12 @@ const QByteArray kBoardWidth =
 QByteArray Replaced(QByteArray table, const QByteArray& from, const QByteArray& to) {
   EXPECT_TRUE(table.contains(from)) << from.toStdString();
   return table.replace(from, to);
+}
+
+QList<QByteArray> SortedLines(const QByteArray& table) {
+  QList<QByteArray> lines = table.split('\n');
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 TEST_F(RowkeeperTest, AnExportedTableImportsAsNothingToApply) {
@@ -76,7 +83,7 @@ TEST_F(RowkeeperTest, AnEditedRecordChangesItsMasterOnly) {
   EXPECT_EQ(ChangeSummary(state), QStringList({"change \"Width\" (Width): Desk",
                                                "change \"Board width\" (Width): Whiteboard",
                                                "add \"Power\" (Watts): Chair"}));
-  EXPECT_EQ(ExportTable(state).size(), table.size()) << "the edits are what the export shows";
+  EXPECT_EQ(SortedLines(ExportTable(state)), SortedLines(table)) << "the export shows the edits";
   ASSERT_TRUE(apply());
 
   expected["Desk"]["Width"][0] = "84";
