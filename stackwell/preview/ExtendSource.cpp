@@ -43,7 +43,7 @@ std::optional<Roles> RolesOf(const BuiltExtendable& built) {
   roles.told.vertical = built.vertical;
   roles.told.length = SizeOf(built.group, built.vertical ? "Height" : "Width");
   roles.told.spacingScale = SizeOf(built.group, built.vertical ? "Width" : "Height") / built.scale;
-  if (built.threePieces) roles.told.tile = SizeOf(built.group, "Scratch.C1");
+  if (built.threePieces) roles.told.tile = built.middleLength;
   return roles;
 }
 

@@ -27,8 +27,11 @@ struct BuiltExtendable {
   std::vector<api::ShapePtr> copies;  // the other tiles
   int secondEndRow = 0;               // the scratch rows the build wrote, from 1
   int stretchableRow = 0;
-  int tileRow = 0;  // tile 1's own row; 0 when stretched
-  float scale = 0;  // the cross size the spacings are scaled from
+  int tileRow = 0;           // tile 1's own row; 0 when stretched
+  bool legacyTiles = false;  // tiles with the earlier formulas, which a rewrite replaces
+  float scale = 0;           // the cross size the spacings are scaled from
+  double middleLength = 0;   // the middle's own length along the axis, which a tile keeps
+  double middleCross = 0;    // the stretchable piece's cross size, unshrunk
 };
 
 // The extendable shape that `shape` is, or nothing when it is not one of ours or no longer

@@ -60,7 +60,6 @@ class ExtendRewrite {
  private:
   void testSpacings();
   Extent measure(const api::ShapePtr& piece) const;
-  double crossOfStretchable() const;
   void removeTiles();
   void turnGroup();
   void place(const api::ShapePtr& piece, const Extent& extent);
@@ -87,17 +86,6 @@ Extent ExtendRewrite::measure(const api::ShapePtr& piece) const {
           .length = size,
           .centre = Value(piece, m_old.crossPin) - Value(piece, m_old.crossLocPin) + crossSize / 2,
           .size = crossSize};
-}
-
-// Unshrunk: a stretched piece's cross size is divided by its shrink factor, a tile's by its own.
-double ExtendRewrite::crossOfStretchable() const {
-  const api::ShapePtr& piece = m_shape.stretchable;
-  const double size = Value(piece, m_old.crossSize);
-  if (m_shape.tileRow == 0)
-    return size / Value(piece, "Scratch.A" + QString::number(m_shape.stretchableRow));
-  const QString tile = QString::number(m_shape.tileRow);
-  const bool shown = Value(piece, "Scratch.A" + tile) <= Value(piece, "Scratch.X" + tile);
-  return shown ? size : size / 0.000001;
 }
 
 void ExtendRewrite::removeTiles() {
@@ -168,10 +156,8 @@ void ExtendRewrite::run() {
   const Extent first = measure(m_shape.firstEnd);
   const Extent second = m_shape.secondEnd ? measure(m_shape.secondEnd) : Extent{};
   Extent middle = measure(m_shape.stretchable);
-  middle.size = crossOfStretchable();
-  // The middle's own length, kept by the group; the present length where the group has none.
-  if (m_shape.threePieces && !m_shape.group->Cells("Scratch.C1")->Formula().empty())
-    middle.length = Value(m_shape.group, "Scratch.C1");
+  middle.length = m_shape.middleLength;
+  middle.size = m_shape.middleCross;
   m_changed = true;
   removeTiles();
   if (m_shape.vertical != (m_state.ExtendAlignment != 0)) turnGroup();

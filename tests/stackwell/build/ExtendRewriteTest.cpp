@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,20 +12,25 @@
 #include "stackwell/reconfigure/BuiltExtendable.h"
 #include "stackwell/reconfigure/ExtendRewrite.h"
 #include "tests/stackwell/build/ExtendFixture.h"
+#include "tests/stackwell/build/SeenShape.h"
 
 namespace dvn::stackwell {
 namespace {
 
 using testing::Box;
 using testing::BoxOf;
+using testing::ExpectSameShape;
 using testing::ExtendKind;
 using testing::ExtendTest;
 using testing::FormulaOf;
 using testing::MembersOf;
 using testing::Pieces;
+using testing::Seen;
+using testing::SeenOf;
 using testing::SetFormula;
 using testing::TopShape;
 using testing::ValueOf;
+using testing::Visible;
 
 constexpr double kTolerance = 1e-5;
 
@@ -47,49 +51,6 @@ struct RewriteCase {
 
 void PrintTo(const RewriteCase& c, std::ostream* out) {
   *out << c.name;
-}
-
-// What a person sees of an extendable shape: its size, and each piece's and shown tile's box.
-struct Seen {
-  double width = 0, height = 0;
-  Box firstEnd, secondEnd;
-  std::vector<Box> tiles;
-};
-
-bool Visible(const Box& box) {
-  return box.width > 0.001 && box.height > 0.001;
-}
-
-Seen SeenOf(const api::ShapePtr& group, const Pieces& pieces, bool vertical) {
-  Seen seen{ValueOf(group, "Width"), ValueOf(group, "Height"), BoxOf(pieces.firstEnd), {}, {}};
-  if (pieces.secondEnd) seen.secondEnd = BoxOf(pieces.secondEnd);
-  for (const api::ShapePtr& member : MembersOf(group)) {
-    if (member->Key() == pieces.firstEnd->Key()) continue;
-    if (pieces.secondEnd && member->Key() == pieces.secondEnd->Key()) continue;
-    if (Visible(BoxOf(member))) seen.tiles.push_back(BoxOf(member));
-  }
-  std::sort(seen.tiles.begin(), seen.tiles.end(), [vertical](const Box& a, const Box& b) {
-    return vertical ? a.bottom < b.bottom : a.left < b.left;
-  });
-  return seen;
-}
-
-void ExpectSameBox(const Box& actual, const Box& expected, const std::string& what) {
-  SCOPED_TRACE(what);
-  EXPECT_NEAR(actual.left, expected.left, kTolerance);
-  EXPECT_NEAR(actual.bottom, expected.bottom, kTolerance);
-  EXPECT_NEAR(actual.width, expected.width, kTolerance);
-  EXPECT_NEAR(actual.height, expected.height, kTolerance);
-}
-
-void ExpectSameShape(const Seen& actual, const Seen& expected) {
-  EXPECT_NEAR(actual.width, expected.width, kTolerance);
-  EXPECT_NEAR(actual.height, expected.height, kTolerance);
-  ExpectSameBox(actual.firstEnd, expected.firstEnd, "first end");
-  ExpectSameBox(actual.secondEnd, expected.secondEnd, "second end");
-  ASSERT_EQ(actual.tiles.size(), expected.tiles.size());
-  for (std::size_t i = 0; i < actual.tiles.size(); ++i)
-    ExpectSameBox(actual.tiles[i], expected.tiles[i], "middle " + std::to_string(i + 1));
 }
 
 // The group's own cells a build writes, as formulas or values.
