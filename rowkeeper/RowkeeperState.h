@@ -25,6 +25,7 @@ struct RowkeeperState {
   bool PushToInstances = false;  // the preview's choice to update instances in open drawings
 
   api::DocumentPtr WorkDocument;
+  api::DocumentPtr OpenedCopy;  // the copy of the file the run opened last, until replaced
   api::MastersPtr WorkMasters;
   QStringList AllMasterNames;
   QStringList SelectedMasterNames;

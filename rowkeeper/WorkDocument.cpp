@@ -1,5 +1,7 @@
 #include "rowkeeper/WorkDocument.h"
 
+#include <utility>
+
 #include "frame/MessageBox.h"
 #include "frame/dvnInterface.h"
 #include "frame/dvnreg.h"
@@ -70,34 +72,60 @@ api::DocumentPtr OpenOriginal(const api::DocumentsPtr& documents, const QString&
   return OpenCopy(documents, fileName);
 }
 
+bool SameDocument(const api::DocumentPtr& a, const api::DocumentPtr& b) {
+  return a && b && Try([&] { return a->Key() == b->Key(); });
+}
+
+// Closes a copy the run opened and works on no longer, unless it was changed since; one that
+// is `replacing` stays the run's copy.
+void CloseUnusedCopy(RowkeeperState& state, const api::DocumentPtr& copy,
+                     const api::DocumentPtr& replacing) {
+  if (!copy) return;
+  if (SameDocument(copy, replacing)) {
+    state.OpenedCopy = copy;
+    return;
+  }
+  if (!Try([&] { return copy->Saved(); })) return;
+  if (SameDocument(copy, state.WorkDocument)) state.WorkDocument.reset();
+  Try([&] {
+    copy->Close();
+    return true;
+  });
+}
+
+// The document DocumentType and ModifyOriginal name, after its messages; null when none.
+api::DocumentPtr FindDocument(RowkeeperState& state, bool& declined) {
+  if (state.DocumentType == kActiveWindow) {
+    const api::DocumentPtr doc = ActiveWindowDocument();
+    if (!doc) frame::ShowMessage(Text(245), frame::msg::Exclamation);
+    return doc;
+  }
+  const api::ApplicationPtr app = frame::HostApp();
+  const api::DocumentsPtr documents = app ? Try([&] { return app->Documents(); }) : nullptr;
+  api::DocumentPtr doc;
+  if (documents) {
+    doc = state.ModifyOriginal ? OpenOriginal(documents, state.DocumentName, declined)
+                               : OpenCopy(documents, state.DocumentName);
+  }
+  if (!doc && !declined) frame::ShowMessage(Text(240), frame::msg::Exclamation);
+  // A copy is untitled; the file itself has its name.
+  if (doc && Try([&] { return doc->FullName(); }).empty()) state.OpenedCopy = doc;
+  return doc;
+}
+
 }  // namespace
 
 bool OpenWorkDocument(RowkeeperState& state) {
   if (frame::EnsureHost() != kHostAvailable) frame::ShowMessage(Text(237), frame::msg::Critical);
-  const api::ApplicationPtr app = frame::HostApp();
-  api::DocumentPtr doc;
-  if (state.DocumentType == kActiveWindow) {
-    doc = ActiveWindowDocument();
-    if (!doc) {
-      frame::ShowMessage(Text(245), frame::msg::Exclamation);
-      return false;
-    }
-  } else {
-    const api::DocumentsPtr documents = app ? Try([&] { return app->Documents(); }) : nullptr;
-    bool declined = false;
-    if (documents) {
-      doc = state.ModifyOriginal ? OpenOriginal(documents, state.DocumentName, declined)
-                                 : OpenCopy(documents, state.DocumentName);
-    }
-    if (declined) return false;
-    if (!doc) {
-      frame::ShowMessage(Text(240), frame::msg::Exclamation);
-      return false;
-    }
-  }
+  const api::DocumentPtr previous = std::exchange(state.OpenedCopy, nullptr);
+  bool declined = false;
+  const api::DocumentPtr doc = FindDocument(state, declined);
+  CloseUnusedCopy(state, previous, doc);
+  if (!doc) return false;
   const api::MastersPtr masters = Try([&] { return doc->Masters(); });
   if (!masters || Try([&] { return masters->Count(); }) < 1) {
     frame::ShowMessage(Text(246), frame::msg::Exclamation);
+    CloseUnusedCopy(state, std::exchange(state.OpenedCopy, nullptr), nullptr);
     return false;
   }
   state.WorkDocument = doc;

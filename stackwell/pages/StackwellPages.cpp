@@ -1,6 +1,7 @@
 #include "stackwell/pages/StackwellPages.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "frame/SystemFont.h"
 #include "frame/dvnInterface.h"
@@ -30,6 +31,16 @@ void UseMessageFont(QLineEdit* box) {
   QFont font = box->font();
   font.setFamily(family);
   box->setFont(font);
+}
+
+void WireNextAndFinish(QPushButton* cmdNext, QPushButton* cmdFinish, bool reconfiguring,
+                       const std::function<void()>& next) {
+  QPushButton* const acting = reconfiguring ? cmdFinish : cmdNext;
+  QPushButton* const greyed = reconfiguring ? cmdNext : cmdFinish;
+  greyed->setEnabled(false);
+  greyed->setDefault(false);
+  acting->setDefault(true);
+  QObject::connect(acting, &QPushButton::clicked, acting, next);
 }
 
 }  // namespace dvn::stackwell

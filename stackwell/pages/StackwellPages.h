@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "frame/WizardPage.h"
 #include "stackwell/MessageFlags.h"
 
 class QLineEdit;
+class QPushButton;
 
 // Conventions shared by Stackwell's pages: events, page frame, messages, box fonts.
 namespace dvn::stackwell {
@@ -26,5 +28,10 @@ frame::PageDesign StackwellPageSpec(const QString& name, int widthTwips, int hei
 void ShowPageMessage(const QString& text);
 // Gives a number or length box the system message font; nothing when there is none.
 void UseMessageFont(QLineEdit* box);
+
+// An options page's Next and Finish: in a reconfiguration no page follows, so Finish, the
+// default button, takes what Next does and Next is greyed; otherwise Finish is greyed.
+void WireNextAndFinish(QPushButton* cmdNext, QPushButton* cmdFinish, bool reconfiguring,
+                       const std::function<void()>& next);
 
 }  // namespace dvn::stackwell

@@ -56,10 +56,10 @@ frmExtendConfig::frmExtendConfig(StackwellState& state, QWidget* parent)
   buildMiddleFrame();
 
   const auto buttons = addStandardButtons();
-  buttons.cmdFinish->setEnabled(false);
   connect(buttons.cmdCancel, &QPushButton::clicked, this, [this] { finish(event::Cancel); });
   connect(buttons.cmdBack, &QPushButton::clicked, this, [this] { finish(event::Back); });
-  connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { cmdNextClick(); });
+  WireNextAndFinish(buttons.cmdNext, buttons.cmdFinish, m_state.ReconfigureShape != nullptr,
+                    [this] { cmdNextClick(); });
 
   m_twoVertical = Text(202) + Text(203);
   m_twoHorizontal = Text(202) + Text(204);
@@ -200,7 +200,8 @@ void frmExtendConfig::storeOffset2() {
 }
 
 void frmExtendConfig::cmdNextClick() {
-  // Enter presses Next without taking the focus from a box: that box is left all the same.
+  // Enter presses the default button without taking the focus from a box: that box is left all the
+  // same.
   if (m_offset1->hasFocus()) storeOffset1();
   if (m_offset2->hasFocus()) storeOffset2();
   // A disabled box's text is no part of the shape: it is kept, not tested.

@@ -62,10 +62,10 @@ frmStackConfig::frmStackConfig(StackwellState& state, QWidget* parent)
           [this] { frame::ShowWizardHelp(this, 1, -1, windowTitle()); });
 
   const auto buttons = addStandardButtons();
-  buttons.cmdFinish->setEnabled(false);
   connect(buttons.cmdCancel, &QPushButton::clicked, this, [this] { finish(event::Cancel); });
   connect(buttons.cmdBack, &QPushButton::clicked, this, [this] { cmdBackClick(); });
-  connect(buttons.cmdNext, &QPushButton::clicked, this, [this] { cmdNextClick(); });
+  WireNextAndFinish(buttons.cmdNext, buttons.cmdFinish, m_state.ReconfigureShape != nullptr,
+                    [this] { cmdNextClick(); });
 
   optStackedTypeClick(m_state.stackType);
   optAlignmentClick(m_state.stackAlignment);
@@ -174,7 +174,8 @@ void frmStackConfig::refuse(const QString& message, QLineEdit* box) {
 }
 
 void frmStackConfig::cmdNextClick() {
-  // Enter presses Next without taking the focus from a box: that box is left all the same.
+  // Enter presses the default button without taking the focus from a box: that box is left all the
+  // same.
   if (m_spacing->hasFocus()) storeSpacing();
   if (m_scattering->hasFocus()) storeScattering();
   const auto count = ShapeCount(m_shapeNum->text(), decimalSymbol());

@@ -65,6 +65,33 @@ TEST_F(WorkDocument, ACopyIsOpenedUnlessTheOriginalIsToBeEdited) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// Going back to the locate page and forward again opens the file anew: the copy opened before
+// is closed, unless it was changed or is the one worked on again.
+TEST_F(WorkDocument, ACopyReplacedByAnotherIsClosedUnlessChanged) {
+  const QString path = sampleCopy();
+  ASSERT_TRUE(open(kStencilFile, path, false));
+  ASSERT_TRUE(open(kStencilFile, path, false));
+  EXPECT_EQ(documentCount(), 1);
+  const api::DocumentPtr copy = state.WorkDocument;
+
+  copy->Masters()->Item(1)->Shapes()->Item(1)->Cells("Width")->SetFormula("3");
+  ASSERT_TRUE(open(kStencilFile, path, false));
+  EXPECT_EQ(documentCount(), 2) << "the changed copy stays";
+
+  ASSERT_TRUE(open(kActiveWindow, "", false));
+  ASSERT_TRUE(open(kStencilFile, path, true));
+  EXPECT_EQ(documentCount(), 2) << "the copy the window showed went when the original came";
+  EXPECT_EQ(state.WorkDocument->FullName(), path.toStdString());
+
+  const QString empty = folder.filePath("empty.dvs");
+  app->Documents()->Add("x.dvs")->SaveAs(empty.toStdString());
+  app->Documents()->Item(documentCount())->Close();
+  const int before = documentCount();
+  EXPECT_FALSE(open(kStencilFile, empty, false));
+  EXPECT_EQ(documentCount(), before) << "a copy without masters is not left open";
+  EXPECT_TRUE(messages().endsWith(Text(246)));
+}
+
 TEST_F(WorkDocument, AReadOnlyOriginalWithUnsavedChangesIsClosedOnlyWhenTheUserAgrees) {
   const QString path = sampleCopy();
   const api::DocumentPtr locked = openReadOnly(path);

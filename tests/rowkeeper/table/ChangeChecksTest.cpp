@@ -9,6 +9,10 @@
 namespace dvn::rowkeeper::testing {
 namespace {
 
+std::string Joined(const QStringList& lines) {
+  return lines.join('\n').toStdString();
+}
+
 // The sample with Whiteboard's Width row labelled differently from Desk's.
 QString RelabelledWhiteboard(const QString& path) {
   QFile file(path);
@@ -44,9 +48,9 @@ TEST_F(RowkeeperTest, ChecksNameWhatApplyingWouldGetWrong) {
   EXPECT_EQ(CheckChanges(state).join('\n').toStdString(),
             QStringList(
                 {
+                    // A prompt edit leaves each master its own label.
                     "The row name Width is used for different labels (Whiteboard "
-                    "as \"Board width\"; Desk as \"Width\"); applying gives all of them the label "
-                    "\"Board width\".",
+                    "as \"Board width\"; Desk as \"Width\").",
                     "\"Colour\" (Colour): The default value \"Pink\" is not one of the list items.",
                     "\"Power\" (Watts): Drawvane cannot use the default value you entered.  Please "
                     "enter a different value.",
@@ -55,6 +59,36 @@ TEST_F(RowkeeperTest, ChecksNameWhatApplyingWouldGetWrong) {
                 })
                 .join('\n')
                 .toStdString());
+}
+
+TEST_F(RowkeeperTest, ALabelEditedOnThePagesIsSaidToMakeTheMastersLabelsOne) {
+  ASSERT_TRUE(load(RelabelledWhiteboard(sampleCopy())));
+  CPropertyDef* width = state.AllPropDefs().Item("Width");
+  width->Label = "Span";
+  width->IsDirty = true;
+  EXPECT_EQ(
+      Joined(CheckChanges(state)),
+      Joined(QStringList({"The row name Width is used for different labels (Whiteboard as "
+                          "\"Board width\"; Desk as \"Width\"); applying gives all of them the "
+                          "label \"Span\"."})));
+}
+
+// A table gives each master its own row: the checks judge the rows the masters will hold.
+TEST_F(RowkeeperTest, ChecksJudgeTheRowsATableGivesEachMaster) {
+  ASSERT_TRUE(load(sampleCopy()));
+  QByteArray table = ExportTable(state);
+  table.replace("Desk,Width,Width,", "Desk,Width,width,");
+  table.append("Chair,Watts,Wattage,Number,0,Heated seat.,,FALSE,FALSE,20\r\n");
+  ASSERT_FALSE(ImportTable(state, table));
+  EXPECT_EQ(Joined(CheckChanges(state)),
+            Joined(QStringList({
+                "The row name Width is used for different labels (Whiteboard as \"Width\"; "
+                "Desk as \"width\").",
+                "The row name Watts is used for different labels (Lamp as \"Power\"; Chair as "
+                "\"Wattage\").",
+                "The labels of \"width\" (Width) and \"Width\" (Width) differ only in letter "
+                "case.",
+            })));
 }
 
 }  // namespace

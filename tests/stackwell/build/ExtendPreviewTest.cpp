@@ -223,6 +223,21 @@ TEST_P(ExtendPreviewTest, PreviewsATurnedShapeWithAnotherMiddleAsTheRewriteMakes
   expectPicture(group, *built, 2);
 }
 
+// A failed build comes back to the options page: undone, it leaves the picked pieces as they
+// were, to be previewed again.
+TEST_F(ExtendTest, APreviewFollowsAFailedBuildFromThePiecesItGaveBack) {
+  const ExtendKind kind{.threePieces = true};
+  const Pieces pieces = drawPieces(kind);
+  choose(kind, pieces, "nonsense(", "0 in.");
+  ASSERT_FALSE(buildExtendable());
+  const std::optional<ExtendSource> source = ExtendPreviewSource(state);
+  ASSERT_TRUE(source);
+  const ExtendMeasures measures = MeasuresOf(*source, {.threePieces = true});
+  EXPECT_NEAR(measures.firstEnd, 0.5, 1e-9);
+  EXPECT_NEAR(measures.secondEnd, 0.5, 1e-9);
+  EXPECT_NEAR(measures.tile, 2, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Variants, ExtendPreviewTest,
     ::testing::Values(PreviewCase{{false, false}, 0}, PreviewCase{{false, true}, 0},
