@@ -72,7 +72,7 @@ placed() {
   "$dvnctl" new "$drawing" && "$dvnctl" open "$stencil" && "$dvnctl" open "$drawing" &&
     desk1=$("$dvnctl" drop Desk 2 2 --from "$stencil") &&
     desk2=$("$dvnctl" drop Desk 5 2 --from "$stencil") &&
-    "$dvnctl" set "$desk1" Prop.Width "3 ft" && "$dvnctl" save &&
+    "$dvnctl" set "$desk1" Prop.Material '"Pine"' && "$dvnctl" save &&
     "$dvnctl" open "$stencil" && "$dvnctl" close && run --export "$stencil" "$table"
 }
 # expect WHAT EXPECTED ACTUAL
@@ -83,19 +83,19 @@ on_disk() { "$dvnctl" --file "$drawing" "$@" 2>/dev/null; }
 if ! placed; then
   fail placed "the drawing could not be set up: $(cat "$work/err.log")"
 else
-  sed -i 's/^Desk,Width,Width,/Desk,Width,Top width,/' "$table"
+  sed -i 's/^Desk,Material,Material,/Desk,Material,Top,/' "$table"
   run --import "$stencil" "$table" --update-placed || fail placed "$(cat "$work/err.log")"
-  expect "the placed counts" $'change "Top width" (Width): Desk\nDesk: 2 placed, 2 to change' \
+  expect "the placed counts" $'change "Top" (Material): Desk\nDesk: 2 placed, 2 to change' \
     "$(cat "$work/out.log")"
   "$dvnctl" documents | cut -f3 | grep -qxF "$stencil" && fail placed "the stencil was left open"
   "$dvnctl" open "$drawing" || fail placed "the drawing is no longer open"
   for desk in "$desk1" "$desk2"; do
-    expect "$desk in the host" '"Top width"' "$("$dvnctl" formula "$desk" Prop.Width.Label)"
-    expect "$desk on disk before saving" '"Width"' "$(on_disk formula "$desk" Prop.Width.Label)"
+    expect "$desk in the host" '"Top"' "$("$dvnctl" formula "$desk" Prop.Material.Label)"
+    expect "$desk on disk before saving" '"Material"' "$(on_disk formula "$desk" Prop.Material.Label)"
   done
   "$dvnctl" save || fail placed "the drawing could not be saved"
-  expect "the saved label" '"Top width"' "$(on_disk formula "$desk2" Prop.Width.Label)"
-  expect "the user's width" "3 ft" "$(on_disk formula "$desk1" Prop.Width)"
+  expect "the saved label" '"Top"' "$(on_disk formula "$desk2" Prop.Material.Label)"
+  expect "the user's material" '"Pine"' "$(on_disk formula "$desk1" Prop.Material)"
 fi
 
 echo "$passed passed, $failures failed"

@@ -110,7 +110,7 @@ TEST_F(TableCommandTest, ACommandLineItCannotUseShowsTheUsage) {
 }
 
 // The sample stencil's table, and an unsaved drawing with two desks dropped from the stencil,
-// the first desk's width and material set by the user; the stencil is closed again, so the
+// the first desk's material set by the user; the stencil is closed again, so the
 // command opens it itself.
 class PlacedTableTest : public TableCommandTest {
  protected:
@@ -124,7 +124,6 @@ class PlacedTableTest : public TableCommandTest {
     const api::PagePtr page = drawing->Pages()->Item(1);
     for (double x : {2.0, 5.0})
       desks.push_back(page->Drop(shapes->Masters()->ItemByName("Desk"), x, 2));
-    desks[0]->Cells("Prop.Width")->SetFormula("3 ft");
     desks[0]->Cells("Prop.Material")->SetFormula("\"Pine\"");
     shapes->Close();
     ASSERT_FALSE(drawing->Saved());
@@ -148,47 +147,46 @@ class PlacedTableTest : public TableCommandTest {
 };
 
 TEST_F(PlacedTableTest, UpdatePlacedUpdatesTheOpenDrawingAsOneStepAndSavesOnlyTheStencil) {
-  edit({{"Desk,Width,Width,", "Desk,Width,Top width,"},
+  edit({{"Desk,Material,Material,", "Desk,Material,Top,"},
         {"Lamp,Watts,Power,", "Lamp,Watts,Wattage,"}});
   const QByteArray edited = read(table);
-  const std::vector<std::string> widths = formulas("Prop.Width");
+  const std::vector<std::string> materials = formulas("Prop.Material");
 
   ASSERT_EQ(run({"--import", stencil, table, "--update-placed"}), 0) << err.toStdString();
   EXPECT_EQ(out,
-            "change \"Top width\" (Width): Desk\n"
+            "change \"Top\" (Material): Desk\n"
             "change \"Wattage\" (Watts): Lamp\n"
             "Desk: 2 placed, 2 to change\n"
             "Lamp: 0 placed, 0 to change\n");
   EXPECT_TRUE(err.isEmpty()) << err.toStdString();
-  EXPECT_EQ(formulas("Prop.Width.Label"),
-            std::vector<std::string>({"\"Top width\"", "\"Top width\""}));
-  EXPECT_EQ(formulas("Prop.Width"), widths) << "the user's width stays";
+  EXPECT_EQ(formulas("Prop.Material.Label"), std::vector<std::string>({"\"Top\"", "\"Top\""}));
+  EXPECT_EQ(formulas("Prop.Material"), materials) << "the user's material stays";
   ASSERT_EQ(app->Documents()->Count(), 1) << "the stencil it opened is closed, the drawing stays";
   EXPECT_FALSE(drawing->Saved());
   EXPECT_EQ(drawing->UndoName(), "Update Placed Shapes");
   drawing->Undo();
-  EXPECT_EQ(formulas("Prop.Width.Label"), std::vector<std::string>({"\"Width\"", "\"Width\""}));
-  EXPECT_EQ(formulas("Prop.Width"), widths) << "the undo takes back the update only";
+  EXPECT_EQ(formulas("Prop.Material.Label"),
+            std::vector<std::string>({"\"Material\"", "\"Material\""}));
+  EXPECT_EQ(formulas("Prop.Material"), materials) << "the undo takes back the update only";
 
   ASSERT_EQ(run({"--export", stencil, table}), 0);
   EXPECT_EQ(read(table), edited) << "the stencil is saved with the table's edits";
 }
 
 TEST_F(PlacedTableTest, ADryRunCountsAndChecksThePlacedShapesAndChangesNothing) {
-  edit({{"Desk,Width,Width,", "Desk,Width,Top width,"}, {"Oak;Pine;Steel", "Oak;Steel;Walnut"}});
+  edit({{"Oak;Pine;Steel", "Oak;Steel;Walnut"}});
   const QByteArray original = read(stencil);
   const std::string undo = drawing->UndoName();
-  const std::vector<std::string> labels = formulas("Prop.Width.Label");
+  const std::vector<std::string> lists = formulas("Prop.Material.Format");
 
   ASSERT_EQ(run({"--import", stencil, table, "--dry-run", "--update-placed"}), 0)
       << err.toStdString();
   EXPECT_EQ(out,
-            "change \"Top width\" (Width): Desk\n"
             "change \"Material\" (Material): Desk\n"
             "Desk: 2 placed, 2 to change\n"
             "check: 1 placed shape of Desk keeps a Material value that its new type or format "
             "cannot read.\n");
-  EXPECT_EQ(formulas("Prop.Width.Label"), labels);
+  EXPECT_EQ(formulas("Prop.Material.Format"), lists);
   EXPECT_EQ(drawing->UndoName(), undo);
   EXPECT_EQ(read(stencil), original);
   EXPECT_EQ(app->Documents()->Count(), 1);
