@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
       "or drawing.",
       "  --export STENCIL FILE.csv           write the definitions of every master as a table\n"
       "  --import STENCIL FILE.csv           make the masters hold what the table says, and save\n"
-      "  --import STENCIL FILE.csv --dry-run list the changes and the checks, apply nothing\n"};
+      "  --import STENCIL FILE.csv --dry-run list the changes and the checks, apply nothing\n"
+      "  --import ... --update-placed        also update the shapes placed from the edited\n"
+      "                                      masters in open drawings (left open, not saved);\n"
+      "                                      with --dry-run, count them and list their checks\n"};
   if (const std::optional<int> answered = dvn::frame::AnswerHelpOrVersion(argc, argv, usage))
     return *answered;
   QStringList raw;

@@ -26,22 +26,12 @@
 #include "host/model/Engine.h"
 #include "stackwell/StackwellState.h"
 #include "stackwell/build/BuildStack.h"
-#include "stackwell/build/Progress.h"
+#include "stackwell/build/QuietProgress.h"
 
 namespace dvn::bench {
 namespace {
 
 constexpr int kCopies = 50;
-
-class Bar : public stackwell::Progress {
- public:
-  void setMaximum(int) override {}
-  double value() const override { return m_value; }
-  void setValue(double value) override { m_value = value; }
-
- private:
-  double m_value = 0;
-};
 
 // Makes `app` the program's host, as the connection does at start-up.
 void Connect(const api::ApplicationPtr& app) {
@@ -70,7 +60,7 @@ Drawing Prepare(api::Application& app) {
 }
 
 bool Build(Drawing& drawing) {
-  Bar bar;
+  stackwell::QuietProgress bar;
   return stackwell::BuildStack(drawing.state, bar);
 }
 

@@ -15,16 +15,6 @@
 #include "rowkeeper/push/InstancePush.h"
 
 namespace dvn::rowkeeper {
-namespace {
-
-QString CountLine(const InstanceCount& count) {
-  return QStringLiteral("%1: %2 placed, %3 to change")
-      .arg(count.master)
-      .arg(count.placed)
-      .arg(count.changing);
-}
-
-}  // namespace
 
 frmShowPreview::frmShowPreview(RowkeeperState& state, QWidget* parent)
     : RowkeeperPage(state.wizard, "frmShowPreview", 10, false, parent), m_state(state) {

@@ -51,17 +51,24 @@ std::unique_ptr<InstancePush> PlanInstancePush(RowkeeperState& state) {
   return std::make_unique<InstancePush>(state.AllPropDefs(), state.WorkDocument, found);
 }
 
+PushOutcome ApplyThenPush(RowkeeperState& state, const InstancePush& push, LoadProgress& progress) {
+  std::optional<api::UndoScope> step;
+  JoinSteps(state, push, step);
+  if (!ApplyChanges(state, progress)) return PushOutcome::NotApplied;
+  return push.run(progress, frame::UserSeparators().decimalSymbol)
+             ? PushOutcome::Applied
+             : PushOutcome::InstancesNotUpdated;
+}
+
 bool ApplyAndPush(RowkeeperState& state, LoadProgress& progress) {
   if (!state.PushToInstances) return ApplyChanges(state, progress);
   const std::unique_ptr<InstancePush> push = TryPlan(state);
   if (!push) return ApplyChanges(state, progress);
-  std::optional<api::UndoScope> step;
-  JoinSteps(state, *push, step);
-  if (!ApplyChanges(state, progress)) return false;
-  if (!push->run(progress, frame::UserSeparators().decimalSymbol)) {
+  const PushOutcome outcome = ApplyThenPush(state, *push, progress);
+  if (outcome == PushOutcome::InstancesNotUpdated) {
     frame::ShowMessage(kUnwritten, frame::msg::Exclamation);
   }
-  return true;
+  return outcome != PushOutcome::NotApplied;
 }
 
 }  // namespace dvn::rowkeeper

@@ -32,6 +32,13 @@ RowsByName RowsOf(const api::MasterPtr& master) {
 
 }  // namespace
 
+QString CountLine(const InstanceCount& count) {
+  return QStringLiteral("%1: %2 placed, %3 to change")
+      .arg(count.master)
+      .arg(count.placed)
+      .arg(count.changing);
+}
+
 InstancePush::InstancePush(const CPropertyDefs& defs, const api::DocumentPtr& work,
                            std::vector<PlacedInstances> found)
     : m_plan(defs) {

@@ -23,6 +23,9 @@ struct InstanceCount {
   int changing = 0;
 };
 
+// The count as the preview lists it: "Desk: 3 placed, 2 to change".
+QString CountLine(const InstanceCount& count);
+
 // What updating the instances of the edited masters writes, worked out from the model's
 // changes and the rows the masters, the drawings' copies of them and the instances hold now:
 // before the masters are written.

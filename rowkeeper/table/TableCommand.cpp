@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QTextStream>
+#include <memory>
 
 #include "frame/MessageBox.h"
 #include "frame/dvnreg.h"
@@ -17,6 +18,8 @@
 #include "rowkeeper/RowkeeperState.h"
 #include "rowkeeper/Texts.h"
 #include "rowkeeper/checks/ChangeChecks.h"
+#include "rowkeeper/push/ApplyAndPush.h"
+#include "rowkeeper/push/InstancePush.h"
 #include "rowkeeper/table/ChangeSummary.h"
 #include "rowkeeper/table/TableFiles.h"
 
@@ -30,6 +33,7 @@ constexpr int kUsage = 2;
 struct Command {
   bool exporting = false;
   bool dryRun = false;
+  bool updatePlaced = false;
   QString document;
   QString table;
 };
@@ -37,10 +41,11 @@ struct Command {
 std::optional<Command> ParseCommand(QStringList arguments) {
   Command command;
   command.dryRun = arguments.removeAll("--dry-run") > 0;
+  command.updatePlaced = arguments.removeAll("--update-placed") > 0;
   if (arguments.size() != 3) return std::nullopt;
   command.exporting = arguments[0] == "--export";
   if (!command.exporting && arguments[0] != "--import") return std::nullopt;
-  if (command.exporting && command.dryRun) return std::nullopt;
+  if (command.exporting && (command.dryRun || command.updatePlaced)) return std::nullopt;
   command.document = QFileInfo(arguments[1]).absoluteFilePath();
   command.table = arguments[2];
   return command;
@@ -105,6 +110,41 @@ int Export(RowkeeperState& state, const Command& command, QTextStream& out, QTex
   return kDone;
 }
 
+// What updating the placed shapes would write, or null with the reason written out.
+std::unique_ptr<InstancePush> PlanPush(RowkeeperState& state, QTextStream& err) {
+  try {
+    return PlanInstancePush(state);
+  } catch (const api::HostError& error) {
+    err << "rowkeeper: the shapes placed in open drawings cannot be read: " << error.what()
+        << "\nrowkeeper: nothing was applied\n";
+    return nullptr;
+  }
+}
+
+PushOutcome Apply(RowkeeperState& state, const InstancePush* push, LoadProgress& progress) {
+  if (push) return ApplyThenPush(state, *push, progress);
+  return ApplyChanges(state, progress) ? PushOutcome::Applied : PushOutcome::NotApplied;
+}
+
+// Applies, updates the placed shapes when planned, and saves the document; the drawings are
+// left to the user to save.
+int ApplyAndSave(RowkeeperState& state, const Command& command, const InstancePush* push,
+                 LoadProgress& progress, QTextStream& err) {
+  const PushOutcome outcome = Apply(state, push, progress);
+  if (outcome == PushOutcome::NotApplied) return kFailed;
+  if (outcome == PushOutcome::InstancesNotUpdated) {
+    err << "rowkeeper: not all the shapes placed in open drawings could be updated; the masters "
+           "are changed, and each drawing's update can be undone in the host\n";
+  }
+  try {
+    state.WorkDocument->Save();
+  } catch (const api::HostError& error) {
+    err << "rowkeeper: cannot save " << command.document << ": " << error.what() << "\n";
+    return kFailed;
+  }
+  return outcome == PushOutcome::Applied ? kDone : kFailed;
+}
+
 int Import(RowkeeperState& state, const Command& command, LoadProgress& progress, QTextStream& out,
            QTextStream& err) {
   if (const std::optional<QString> refusal = ReadTableFile(state, command.table)) {
@@ -113,20 +153,21 @@ int Import(RowkeeperState& state, const Command& command, LoadProgress& progress
   }
   const QStringList changes = ChangeSummary(state);
   for (const QString& line : changes) out << line << "\n";
-  for (const QString& finding : CheckChanges(state)) out << "check: " << finding << "\n";
+  QStringList findings = CheckChanges(state);
+  std::unique_ptr<InstancePush> push;
+  if (command.updatePlaced && !changes.isEmpty()) {
+    push = PlanPush(state, err);
+    if (!push) return kFailed;
+    for (const InstanceCount& count : push->counts()) out << CountLine(count) << "\n";
+    findings += push->checks();
+  }
+  for (const QString& finding : findings) out << "check: " << finding << "\n";
   if (changes.isEmpty()) {
     out << "Nothing to change.\n";
     return kDone;
   }
   if (command.dryRun) return kDone;
-  if (!ApplyChanges(state, progress)) return kFailed;
-  try {
-    state.WorkDocument->Save();
-  } catch (const api::HostError& error) {
-    err << "rowkeeper: cannot save " << command.document << ": " << error.what() << "\n";
-    return kFailed;
-  }
-  return kDone;
+  return ApplyAndSave(state, command, push.get(), progress, err);
 }
 
 }  // namespace
@@ -139,7 +180,7 @@ int RunTableCommand(const QStringList& arguments, QTextStream& out, QTextStream&
   const std::optional<Command> command = ParseCommand(arguments);
   if (!command) {
     err << "usage: rowkeeper --export STENCIL FILE.csv\n"
-           "       rowkeeper --import STENCIL FILE.csv [--dry-run]\n";
+           "       rowkeeper --import STENCIL FILE.csv [--dry-run] [--update-placed]\n";
     return kUsage;
   }
   LoadTexts();

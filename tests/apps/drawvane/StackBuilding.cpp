@@ -16,20 +16,10 @@
 #include "stackwell/StackwellState.h"
 #include "stackwell/build/BuildExtendable.h"
 #include "stackwell/build/BuildStack.h"
-#include "stackwell/build/Progress.h"
+#include "stackwell/build/QuietProgress.h"
 
 namespace dvn::host::testing {
 namespace {
-
-class IgnoredProgress : public stackwell::Progress {
- public:
-  void setMaximum(int) override {}
-  double value() const override { return m_value; }
-  void setValue(double value) override { m_value = value; }
-
- private:
-  double m_value = 0;
-};
 
 // Runs a build as the wizard does through the application `app`; the new group.
 template <typename Build>
@@ -41,7 +31,7 @@ api::ShapePtr BuildWith(const api::ApplicationPtr& app, Build build) {
         return frame::kAnswerOk;
       });
   stackwell::StackwellState state;
-  IgnoredProgress progress;
+  stackwell::QuietProgress progress;
   const bool built = build(state, progress);
   frame::MessageBox::setInterceptor(nullptr);
   api::SetLocator(std::make_shared<api::FixedLocator>(nullptr));

@@ -2,7 +2,8 @@
 # Runs Rowkeeper's table commands against a headless host on a private session bus: an exported
 # table imports as nothing to change, an edited one applies exactly its edits to the saved
 # stencil (to the edited master only, where masters share a row name), and a broken one is
-# refused with its line and column and changes nothing.
+# refused with its line and column and changes nothing; with --update-placed the shapes placed in
+# an open drawing follow, unsaved.
 # Usage (under dbus-run-session): run-table.sh ROWKEEPER DRAWVANE DVNCTL SAMPLE.dvs
 set -uo pipefail
 rowkeeper=$1 drawvane=$2 dvnctl=$3 sample=$4
@@ -62,6 +63,39 @@ elif ! cmp -s "$stencil" "$work/before.dvs"; then
   fail broken "the stencil changed"
 else
   passed=$((passed + 1))
+fi
+
+# With --update-placed the desks of a drawing open in the host follow the stencil, which the
+# command opens itself; the drawing is left open with the update unsaved until dvnctl saves it.
+drawing="$work/room.dvg"
+placed() {
+  "$dvnctl" new "$drawing" && "$dvnctl" open "$stencil" && "$dvnctl" open "$drawing" &&
+    desk1=$("$dvnctl" drop Desk 2 2 --from "$stencil") &&
+    desk2=$("$dvnctl" drop Desk 5 2 --from "$stencil") &&
+    "$dvnctl" set "$desk1" Prop.Material '"Pine"' && "$dvnctl" save &&
+    "$dvnctl" open "$stencil" && "$dvnctl" close && run --export "$stencil" "$table"
+}
+# expect WHAT EXPECTED ACTUAL
+expect() {
+  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else fail "$1" "expected [$2], got [$3]"; fi
+}
+on_disk() { "$dvnctl" --file "$drawing" "$@" 2>/dev/null; }
+if ! placed; then
+  fail placed "the drawing could not be set up: $(cat "$work/err.log")"
+else
+  sed -i 's/^Desk,Material,Material,/Desk,Material,Top,/' "$table"
+  run --import "$stencil" "$table" --update-placed || fail placed "$(cat "$work/err.log")"
+  expect "the placed counts" $'change "Top" (Material): Desk\nDesk: 2 placed, 2 to change' \
+    "$(cat "$work/out.log")"
+  "$dvnctl" documents | cut -f3 | grep -qxF "$stencil" && fail placed "the stencil was left open"
+  "$dvnctl" open "$drawing" || fail placed "the drawing is no longer open"
+  for desk in "$desk1" "$desk2"; do
+    expect "$desk in the host" '"Top"' "$("$dvnctl" formula "$desk" Prop.Material.Label)"
+    expect "$desk on disk before saving" '"Material"' "$(on_disk formula "$desk" Prop.Material.Label)"
+  done
+  "$dvnctl" save || fail placed "the drawing could not be saved"
+  expect "the saved label" '"Top"' "$(on_disk formula "$desk2" Prop.Material.Label)"
+  expect "the user's material" '"Pine"' "$(on_disk formula "$desk1" Prop.Material)"
 fi
 
 echo "$passed passed, $failures failed"

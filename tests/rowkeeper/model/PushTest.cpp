@@ -186,6 +186,19 @@ TEST_F(PushTest, AFailedUpdateStopsWithFalseAndWhatItWroteIsOneStep) {
   EXPECT_EQ(RowsOfShape(drawingMaster("Desk")), before.at("Desk master"));
 }
 
+TEST_F(PushTest, ApplyThenPushTellsAFailedUpdateFromAFailedApply) {
+  editMasters();
+  const auto push = PlanInstancePush(state);
+  desks[1]->Delete();
+  EXPECT_EQ(ApplyThenPush(state, *push, progress), PushOutcome::InstancesNotUpdated);
+  EXPECT_TRUE(messages().isEmpty()) << "the caller says what failed";
+  EXPECT_EQ(RowsOfShape(stencilMaster("Desk")->Shapes()->Item(1)).count("Note"), 1u)
+      << "the masters are written";
+
+  state.WorkMasters = nullptr;
+  EXPECT_EQ(ApplyThenPush(state, *push, progress), PushOutcome::NotApplied);
+}
+
 TEST_F(PushTest, InAnEditedDrawingMastersAndInstancesChangeAsOneStep) {
   const QString path = folder.filePath("room.dvg");
   drawing->SaveAs(path.toStdString());

@@ -9,7 +9,7 @@
 #include "host/api/Shapes.h"
 #include "host/api/Window.h"
 #include "stackwell/build/BuildExtendable.h"
-#include "stackwell/build/Progress.h"
+#include "stackwell/build/QuietProgress.h"
 #include "stackwell/pages/frmExtendConfig.h"
 #include "stackwell/pages/frmStackConfig.h"
 #include "stackwell/preview/StackPreview.h"
@@ -86,16 +86,6 @@ TEST_F(PreviewPageTest, TheOptionsPageDrawsTheSelectedShapeAsTheStack) {
   plain.close();
 }
 
-class SilentProgress : public Progress {
- public:
-  void setMaximum(int) override {}
-  double value() const override { return m_value; }
-  void setValue(double value) override { m_value = value; }
-
- private:
-  double m_value = 0;
-};
-
 class ExtendPreviewPageTest : public HostPageTest {
  protected:
   // The host's rectangles as a three-piece horizontal shape's pieces, as the selection pages
@@ -153,7 +143,7 @@ TEST_F(ExtendPreviewPageTest, PreviewsThePickedPiecesOnceTheyArePicked) {
 TEST_F(ExtendPreviewPageTest, PreviewsTheShapeBeingReconfigured) {
   pick();
   state.ExtendMiddle = 1;
-  SilentProgress progress;
+  QuietProgress progress;
   ASSERT_TRUE(BuildExtendable(state, progress));
   const api::ShapesPtr shapes = app->ActivePage()->Shapes();
   const api::ShapePtr group = shapes->Item(shapes->Count());
