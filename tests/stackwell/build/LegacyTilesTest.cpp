@@ -114,12 +114,17 @@ class LegacyTilesTest : public ExtendTest {
       group->ResizeAsUser(c.length, c.cross);
   }
 
-  // Reconfigures the shape with the options read back from it.
-  bool reconfigure(const api::ShapePtr& group) {
+  // Reconfigures the shape with the options read back from it, or with the direction and
+  // middle of `to`.
+  bool reconfigure(const api::ShapePtr& group, const std::optional<EarlierCase>& to = {}) {
     const std::optional<BuiltExtendable> built = ReadBuiltExtendable(group);
     EXPECT_TRUE(built);
     if (!built) return false;
     ReadExtendOptions(*built, state);
+    if (to) {
+      state.ExtendAlignment = to->vertical ? 1 : 0;
+      state.ExtendMiddle = to->middle;
+    }
     state.ReconfigureShape = group;
     const bool done = ReconfigureExtendable(state, progress);
     state.ReconfigureShape.reset();
@@ -187,6 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlierCase{"SqueezedBelowOneTileThinMiddle", false, 2, 2.5, 1, 0.5},
                       EarlierCase{"ThickerVertical", true, 1, 12, 2}),
     [](const ::testing::TestParamInfo<EarlierCase>& param) { return param.param.name; });
+
+// Turned, and stretched or spaced, an earlier shape looks as one built now with those options.
+TEST_F(LegacyTilesTest, ATurnedShapeWithAnotherMiddleLooksAsANewBuild) {
+  const EarlierCase from{.length = 8, .cross = 1.5};
+  for (const std::int16_t middle : {0, 2}) {
+    SCOPED_TRACE(middle);
+    const EarlierCase to{.vertical = true, .middle = middle, .length = 8, .cross = 1.5};
+    Pieces pieces;
+    const api::ShapePtr group = build(from, pieces, true);
+    ASSERT_TRUE(reconfigure(group, to));
+    const Seen rewritten = SeenOf(group, pieces, true);
+    Pieces freshPieces;
+    const api::ShapePtr fresh = build(to, freshPieces, false);
+    ExpectSameShape(rewritten, SeenOf(fresh, freshPieces, true));
+  }
+}
 
 // A shape saved by the previous release and opened again: stretched past its copies it leaves a
 // gap; reconfigured, its tiles cover the length, its colours and text stay, and one undo
