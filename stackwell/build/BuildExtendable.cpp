@@ -49,7 +49,8 @@ bool ValidateOffsets(ExtendBuild& build) {
   std::optional<std::string> remembered;
   try {
     build.window->Select(build.firstEnd, api::kSelectAdd);
-    width = build.window->Selection()->Item(1)->Cells("Width");
+    // The first end itself: the selection may hold other shapes before it.
+    width = build.firstEnd->Cells("Width");
     remembered = width->Formula();
     build.changed = true;
     if (UsesFirstSpacing(state)) width->SetFormula(state.Offset1Text.toStdString());

@@ -6,6 +6,7 @@
 #include "host/api/Document.h"
 #include "host/api/Documents.h"
 #include "host/api/Shape.h"
+#include "host/api/Window.h"
 #include "stackwell/NumberedTexts.h"
 #include "tests/stackwell/build/ExtendFixture.h"
 
@@ -43,6 +44,20 @@ TEST_P(ExtendOffsetTest, RefusedSpacingStopsBeforeAnythingIsGrouped) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ExtendOffsetTest,
                          ::testing::Values(std::pair{"abc", "0 in."}, std::pair{"0 in.", "abc"}));
+
+// Whatever else the window has selected, the spacings are tried on the first end only.
+TEST_F(ExtendTest, ASelectedShapeBesideThePiecesIsLeftAlone) {
+  const ExtendKind kind{true, false};
+  const Pieces pieces = drawPieces(kind);
+  const api::ShapePtr other = drawRectangle(5, 5, 6, 6);
+  SetFormula(other, "Width", "GUARD(1)");
+  window->DeselectAll();
+  window->Select(other, api::kSelectAdd);
+  choose(kind, pieces, "0.1 in.", "0.2 in.");
+  EXPECT_TRUE(buildExtendable());
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(FormulaOf(other, "Width"), "GUARD(1)");
+}
 
 // A two-piece shape uses one spacing: the other box's text, left from a three-piece choice,
 // is not tried.
