@@ -55,6 +55,12 @@ void Close(const std::unique_ptr<RowkeeperState>& state) {
   }
 }
 
+// Read (and freed again) while the timing is paused.
+bool HoldsEveryRecord(const QByteArray& table) {
+  const rowkeeper::CsvTable read = rowkeeper::ReadCsv(table, rowkeeper::kColumnCount);
+  return !read.error && read.records.size() == kRecords;
+}
+
 QByteArray EditedTable(const QByteArray& exported) {
   return QByteArray(exported).replace(kOldLabel, kNewLabel);
 }
@@ -75,8 +81,9 @@ bool AppliedTheEdit(RowkeeperState& state) {
   return true;
 }
 
-template <class Step>
-void TimeImport(benchmark::State& state, const Target& target, Step step) {
+// Times `step` on a freshly loaded model; `check` then looks at what it did, untimed.
+template <class Step, class Check>
+void TimeImport(benchmark::State& state, const Target& target, Step step, Check check) {
   std::unique_ptr<RowkeeperState> first = Loaded(target);
   const QByteArray table = first ? EditedTable(rowkeeper::ExportTable(*first)) : QByteArray();
   Close(first);
@@ -87,7 +94,7 @@ void TimeImport(benchmark::State& state, const Target& target, Step step) {
     state.ResumeTiming();
     const bool done = run && step(*run, table);
     state.PauseTiming();
-    if (!done) state.SkipWithError("the table was not imported as it says");
+    if (!done || !check(*run)) state.SkipWithError("the table was not imported as it says");
     Close(run);
     run.reset();
     state.ResumeTiming();
@@ -102,8 +109,7 @@ void ExportThroughModel(benchmark::State& state, const Target& target) {
   for (auto _ : state) {
     const QByteArray table = rowkeeper::ExportTable(*run);
     state.PauseTiming();
-    const rowkeeper::CsvTable read = rowkeeper::ReadCsv(table, rowkeeper::kColumnCount);
-    if (read.error || read.records.size() != kRecords) state.SkipWithError("not every record");
+    if (!HoldsEveryRecord(table)) state.SkipWithError("not every record");
     state.ResumeTiming();
   }
   Close(run);
@@ -128,17 +134,22 @@ void ExportDirectly(benchmark::State& state, const Target& target) {
 }
 
 void ImportThroughModel(benchmark::State& state, const Target& target) {
-  TimeImport(state, target, [](RowkeeperState& run, const QByteArray& table) {
-    return !rowkeeper::ImportTable(run, table) && ImportedTheEdit(run);
-  });
+  TimeImport(
+      state, target,
+      [](RowkeeperState& run, const QByteArray& table) {
+        return !rowkeeper::ImportTable(run, table);
+      },
+      ImportedTheEdit);
 }
 
 void ImportAndApply(benchmark::State& state, const Target& target) {
-  TimeImport(state, target, [](RowkeeperState& run, const QByteArray& table) {
-    rowkeeper::QuietProgress progress;
-    return !rowkeeper::ImportTable(run, table) && rowkeeper::ApplyChanges(run, progress) &&
-           AppliedTheEdit(run);
-  });
+  TimeImport(
+      state, target,
+      [](RowkeeperState& run, const QByteArray& table) {
+        rowkeeper::QuietProgress progress;
+        return !rowkeeper::ImportTable(run, table) && rowkeeper::ApplyChanges(run, progress);
+      },
+      AppliedTheEdit);
 }
 
 void ImportDirectly(benchmark::State& state, const Target& target) {

@@ -11,7 +11,8 @@ namespace dvn::bench {
 void ExportThroughModel(benchmark::State& state, const Target& target);
 // The same records, already at hand as text, written as CSV: the floor.
 void ExportDirectly(benchmark::State& state, const Target& target);
-// A table that relabels one property of every master, read into a loaded model.
+// A table that relabels one property of every master, read into a loaded model (the summary
+// of what it changed is checked untimed).
 void ImportThroughModel(benchmark::State& state, const Target& target);
 // The same, and the apply that writes it into the masters.
 void ImportAndApply(benchmark::State& state, const Target& target);
