@@ -48,6 +48,7 @@ class CsvReader {
 
   CsvRecord readRecord() {
     CsvRecord record{m_line, {}};
+    record.fields.reserve(m_maxColumns);
     for (;;) {
       const int column = static_cast<int>(record.fields.size()) + 1;
       if (column > m_maxColumns) {
@@ -55,15 +56,14 @@ class CsvReader {
         return record;
       }
       const int line = m_line;
-      const std::optional<QByteArray> raw = readField(column);
+      const std::optional<QByteArrayView> raw = readField(column);
       if (!raw) return record;
-      QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-      QString field = decoder.decode(*raw);
-      if (decoder.hasError()) {
+      QString field = m_decoder.decode(*raw);
+      if (m_decoder.hasError()) {
         fail(line, column, QStringLiteral("the text is not UTF-8"));
         return record;
       }
-      record.fields << field;
+      record.fields.append(std::move(field));
       if (atEnd() || atLineEnd()) {
         if (!atEnd()) skipLineEnd();
         return record;
@@ -72,7 +72,8 @@ class CsvReader {
     }
   }
 
-  std::optional<QByteArray> readField(int column) {
+  // The field's bytes, unquoted; valid until the next field is read.
+  std::optional<QByteArrayView> readField(int column) {
     if (!atEnd() && m_bytes[m_at] == '"') return readQuoted(column);
     const qsizetype start = m_at;
     while (!atEnd() && !atLineEnd() && m_bytes[m_at] != ',') {
@@ -82,13 +83,15 @@ class CsvReader {
       }
       ++m_at;
     }
-    return m_bytes.mid(start, m_at - start);
+    return QByteArrayView(m_bytes).sliced(start, m_at - start);
   }
 
-  std::optional<QByteArray> readQuoted(int column) {
+  // A field without doubled quotes is its bytes between the quotes; the others are copied.
+  std::optional<QByteArrayView> readQuoted(int column) {
     const int openedOn = m_line;
-    QByteArray field;
-    ++m_at;
+    const qsizetype start = ++m_at;
+    bool copied = false;
+    m_unquoted.resize(0);
     for (;;) {
       if (atEnd()) {
         fail(openedOn, column, QStringLiteral("a quote is not closed"));
@@ -97,7 +100,9 @@ class CsvReader {
       const char c = m_bytes[m_at];
       if (c == '"') {
         if (m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '"') {
-          field += '"';
+          if (!copied) m_unquoted.append(m_bytes.constData() + start, m_at - start);
+          copied = true;
+          m_unquoted += '"';
           m_at += 2;
           continue;
         }
@@ -107,9 +112,11 @@ class CsvReader {
       if (c == '\n' || (c == '\r' && !(m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '\n'))) {
         ++m_line;
       }
-      field += c;
+      if (copied) m_unquoted += c;
       ++m_at;
     }
+    const QByteArrayView field = copied ? QByteArrayView(m_unquoted)
+                                        : QByteArrayView(m_bytes).sliced(start, m_at - 1 - start);
     if (!atEnd() && !atLineEnd() && m_bytes[m_at] != ',') {
       // Most often a quote left open here that closed at a later field's quote.
       fail(openedOn, column,
@@ -124,6 +131,10 @@ class CsvReader {
 
   const QByteArray& m_bytes;
   const int m_maxColumns;
+  // Stateless: every field is decoded on its own; an error stays set, and the first one ends
+  // the reading.
+  QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+  QByteArray m_unquoted;  // a quoted field's bytes with its doubled quotes made single
   qsizetype m_at = 0;
   int m_line = 1;
   std::optional<CsvError> m_error;

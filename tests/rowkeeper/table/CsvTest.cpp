@@ -48,6 +48,7 @@ TEST(Csv, RefusesBrokenTextNamingTheLineAndColumn) {
       {"quote closed by a later field", "a,\"b\r\nc,\"d\"\r\n", 1, 2},
       {"Latin-1 byte", "a,b\r\nc,d\r\ne,caf\xE9\r\n", 3, 2},
       {"cut multi-byte sequence", "a,\xE2\x82\r\n", 1, 2},
+      {"character split by a comma", "a\xC3,\xA9z\r\n", 1, 1},
       {"UTF-16 text",
        QByteArray("\xFF\xFE"
                   "a\0,\0",
