@@ -19,7 +19,7 @@ std::vector<CPropertyDef*> BoundWhere(const BindingList& binds, Keep keep) {
 }  // namespace
 
 CPropertyBind* CMaster::Binding(const CPropertyDef* def) const {
-  return def ? m_binds.Item(def->OriginalRowName()) : nullptr;
+  return def ? m_binds.FoldedItem(def->OriginalKey()) : nullptr;
 }
 
 CPropertyBind* CMaster::PropertyCreate(CPropertyDef* def) {

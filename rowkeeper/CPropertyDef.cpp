@@ -6,7 +6,9 @@ namespace dvn::rowkeeper {
 
 void CPropertyDef::setRowName(const QString& rowName) {
   m_rowName = rowName;
-  if (m_originalRowName.isEmpty()) m_originalRowName = rowName;
+  if (!m_originalRowName.isEmpty()) return;
+  m_originalRowName = rowName;
+  m_originalKey = rowName.toCaseFolded();
 }
 
 void CPropertyDef::setValue(const PropertyValue& value) {

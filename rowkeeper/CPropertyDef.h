@@ -34,6 +34,8 @@ class CPropertyDef {
   // The first non-empty row name also becomes the OriginalRowName, for good.
   void setRowName(const QString& rowName);
   const QString& OriginalRowName() const { return m_originalRowName; }
+  // OriginalRowName case-folded: the key of the definition's bindings.
+  const QString& OriginalKey() const { return m_originalKey; }
 
   const PropertyValue& Value() const { return m_value; }
   // A value that reads as the current one (same toText) keeps the loaded formula.
@@ -64,6 +66,7 @@ class CPropertyDef {
  private:
   QString m_rowName;
   QString m_originalRowName;
+  QString m_originalKey;
   PropertyValue m_value;
   QString m_loadedFormula;
   std::optional<LoadedRow> m_shown;

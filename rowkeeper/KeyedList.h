@@ -25,8 +25,10 @@ class KeyedList {
     if (position < 1 || position > Count()) return nullptr;
     return std::to_address(m_entries[position - 1].item);
   }
-  T* Item(const QString& key) const {
-    auto found = m_index.constFind(key.toCaseFolded());
+  T* Item(const QString& key) const { return FoldedItem(key.toCaseFolded()); }
+  // The same for a key that is case-folded already.
+  T* FoldedItem(const QString& folded) const {
+    auto found = m_index.constFind(folded);
     return found == m_index.cend() ? nullptr : std::to_address(m_entries[*found].item);
   }
   // The item's 1-based position; 0 when it is not held.

@@ -34,4 +34,9 @@ QString PropertyValue::toText() const {
   return {};
 }
 
+bool PropertyValue::readsAs(const QString& text) const {
+  if (const QString* own = std::get_if<QString>(&m_value)) return *own == text;
+  return toText() == text;
+}
+
 }  // namespace dvn::rowkeeper

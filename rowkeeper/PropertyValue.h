@@ -19,6 +19,8 @@ class PropertyValue {
 
   // The value as the pages show it: the text, the shortest form of the number, or "".
   QString toText() const;
+  // toText() == text, without copying a text value.
+  bool readsAs(const QString& text) const;
 
   bool operator==(const PropertyValue& other) const = default;
 

@@ -25,6 +25,12 @@ const std::array<QString, kTypeNames>& TypeNames() {
   return names;
 }
 
+// Equal in any letter case; the lengths are compared first, as most cells are read against
+// several names.
+bool SameLetters(QStringView cell, QStringView name) {
+  return cell.size() == name.size() && cell.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 TableFields FieldsOf(const CPropertyDef& def) {
@@ -84,9 +90,9 @@ QString TypeCell(std::int16_t type) {
 }
 
 std::optional<std::int16_t> TypeOfCell(const QString& cell) {
-  const QString name = cell.trimmed();
+  const QStringView name = QStringView(cell).trimmed();
   for (std::int16_t type = 0; type < kTypeNames; ++type) {
-    if (name.compare(TypeNames()[type], Qt::CaseInsensitive) == 0) return type;
+    if (SameLetters(name, TypeNames()[type])) return type;
   }
   bool ok = false;
   const int code = name.toInt(&ok);
@@ -95,9 +101,9 @@ std::optional<std::int16_t> TypeOfCell(const QString& cell) {
 }
 
 std::optional<bool> FlagOfCell(const QString& cell) {
-  const QString flag = cell.trimmed();
-  if (flag.isEmpty() || flag.compare("FALSE", Qt::CaseInsensitive) == 0) return false;
-  if (flag.compare("TRUE", Qt::CaseInsensitive) == 0) return true;
+  const QStringView flag = QStringView(cell).trimmed();
+  if (flag.isEmpty() || SameLetters(flag, u"FALSE")) return false;
+  if (SameLetters(flag, u"TRUE")) return true;
   return std::nullopt;
 }
 

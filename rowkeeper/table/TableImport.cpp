@@ -35,6 +35,7 @@ struct Group {
   CPropertyDef* def = nullptr;  // null for a definition to make
   std::vector<Record*> records;
   QHash<const CMaster*, int> lineOf;  // the line of each master's record
+  int bindingPosition = 0;            // where the last record's master held the definition
   const TableFields& fields() const { return records.front()->fields; }
 };
 
@@ -53,7 +54,7 @@ bool SameRow(const TableFields& a, const TableFields& b) {
 bool SameRow(const TableFields& a, const LoadedRow& b) {
   return a.label == b.Label && a.type == b.PropType && a.format == b.Format &&
          a.prompt == b.Prompt && a.sortKey == b.SortKey && a.askOnDrop == b.AskOnDrop &&
-         a.hidden == b.Hidden && a.value == b.Value.toText();
+         a.hidden == b.Hidden && b.Value.readsAs(a.value);
 }
 
 int Column(TableColumn column) {
@@ -69,20 +70,22 @@ class TableImport {
   }
 
   std::optional<TableRefusal> read(const QByteArray& csv) {
-    const CsvTable table = ReadCsv(csv, kColumnCount);
+    CsvTable table = ReadCsv(csv, kColumnCount);
     if (table.error)
       return TableRefusal{table.error->line, table.error->column, table.error->reason};
     if (table.records.empty() || table.records.front().fields != TableHeader()) {
       return TableRefusal{1, 1,
                           "the first line does not name the columns " + TableHeader().join(',')};
     }
+    // One pass while each record is at hand; a record that cannot be read is still reported
+    // before one that does not fit the records above it.
     m_records.reserve(table.records.size());
+    std::optional<TableRefusal> misfit;
     for (std::size_t i = 1; i < table.records.size(); ++i) {
       if (auto refusal = readRecord(table.records[i])) return refusal;
+      if (!misfit) misfit = group(m_records.back());
     }
-    for (Record& record : m_records) {
-      if (auto refusal = group(record)) return refusal;
-    }
+    if (misfit) return misfit;
     for (const Group& group : m_groups) {
       if (auto refusal = check(group)) return refusal;
     }
@@ -90,7 +93,6 @@ class TableImport {
   }
 
   void apply() {
-    for (const Record& record : m_records) m_listedMasters.insert(record.master);
     QSet<const CPropertyDef*> listed;
     for (const Group& group : m_groups) {
       if (group.def) {
@@ -111,8 +113,9 @@ class TableImport {
   }
 
  private:
-  std::optional<TableRefusal> readRecord(const CsvRecord& csv) {
-    const QStringList& cells = csv.fields;
+  // Takes the cells it keeps out of the record.
+  std::optional<TableRefusal> readRecord(CsvRecord& csv) {
+    QStringList& cells = csv.fields;
     if (cells.size() != kColumnCount) {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
@@ -120,12 +123,12 @@ class TableImport {
     Record record{csv.line, master(cells[kColMaster]), {}, nullptr, -1};
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
-    f.rowName = cells[kColRowName];
+    f.rowName = std::move(cells[kColRowName]);
     for (const QChar c : f.rowName) {
       if (!IsRowNameCharacter(c))
         return refuse(csv.line, kColRowName, LoadedTexts().rowNameRefused);
     }
-    f.label = cells[kColLabel];
+    f.label = std::move(cells[kColLabel]);
     if (f.label.isEmpty()) return refuse(csv.line, kColLabel, Text(kNoName));
     const std::optional<std::int16_t> type = TypeOfCell(cells[kColType]);
     if (!type) return refuse(csv.line, kColType, "unknown type \"" + cells[kColType] + "\"");
@@ -136,20 +139,24 @@ class TableImport {
     if (!hidden) return refuse(csv.line, kColHidden, "TRUE or FALSE expected");
     f.askOnDrop = *ask;
     f.hidden = *hidden;
-    f.format = cells[kColFormat];
-    f.prompt = cells[kColPrompt];
-    f.sortKey = cells[kColSortKey];
-    f.value = cells[kColValue];
+    f.format = std::move(cells[kColFormat]);
+    f.prompt = std::move(cells[kColPrompt]);
+    f.sortKey = std::move(cells[kColSortKey]);
+    f.value = std::move(cells[kColValue]);
     m_records.push_back(std::move(record));
     return std::nullopt;
   }
 
-  // The master of that name; a table names each master in many records.
+  // The master of that name; a table names each master in many records, mostly one after
+  // another.
   CMaster* master(const QString& name) {
+    if (!m_records.empty() && m_lastMasterName == name) return m_records.back().master;
+    m_lastMasterName = name;
     auto found = m_masterByName.constFind(name);
     if (found != m_masterByName.cend()) return *found;
     CMaster* item = m_state.AllMasters().Item(name);
     m_masterByName.insert(name, item);
+    if (item) m_listedMasters.insert(item);
     return item;
   }
 
@@ -159,16 +166,27 @@ class TableImport {
 
   std::optional<TableRefusal> group(Record& record) {
     const QString& rowName = record.fields.rowName;
+    if (!rowName.isEmpty()) {
+      if (const auto same = m_groupOfRowName.constFind(rowName); same != m_groupOfRowName.cend()) {
+        return join(record, *same);
+      }
+    }
     const QString key =
         rowName.isEmpty() ? "\n" + record.fields.label.toCaseFolded() : rowName.toCaseFolded();
     auto found = m_groupIndex.constFind(key);
     if (found == m_groupIndex.cend()) {
       m_groupIndex.insert(key, m_groups.size());
+      if (!rowName.isEmpty()) m_groupOfRowName.insert(rowName, m_groups.size());
       m_groups.push_back({m_defs.value(key), {&record}, {{record.master, record.line}}});
       noteLabel(record.fields.label, m_groups.size() - 1);
+      if (Group& made = m_groups.back(); made.def) edits(record, made);
       return std::nullopt;
     }
-    Group& group = m_groups[*found];
+    return join(record, *found);
+  }
+
+  std::optional<TableRefusal> join(Record& record, std::size_t index) {
+    Group& group = m_groups[index];
     const Record& first = *group.records.front();
     if (const int line = group.lineOf.value(record.master); line > 0) {
       return refuse(record.line, kColMaster,
@@ -183,7 +201,8 @@ class TableImport {
     }
     group.records.push_back(&record);
     group.lineOf.insert(record.master, record.line);
-    noteLabel(record.fields.label, *found);
+    noteLabel(record.fields.label, index);
+    if (group.def) edits(record, group);
     return std::nullopt;
   }
 
@@ -212,7 +231,7 @@ class TableImport {
   // The record's label and value, where they are new to its master.
   std::optional<TableRefusal> check(Record& record, const CPropertyDef* def, std::size_t group) {
     const TableFields& f = record.fields;
-    if (def && !edits(record, *def)) return std::nullopt;
+    if (def && record.changed < 0) return std::nullopt;
     const LoadedRow* current = def ? &m_rowsBefore[record.changed] : nullptr;
     const bool relabelled = !current || current->Label != f.label;
     if (relabelled && labelTakenElsewhere(f.label, group)) {
@@ -230,21 +249,33 @@ class TableImport {
     return std::nullopt;
   }
 
-  // Whether the record changes the row its master is to have; the row is kept only when it does.
-  bool edits(Record& record, const CPropertyDef& def) {
-    record.bind = record.master->Binding(&def);
-    const LoadedRow* held = record.bind ? HeldRowOnMaster(def, *record.bind) : nullptr;
-    if (held && SameRow(record.fields, *held)) return false;
-    LoadedRow before;
-    if (held) {
-      before = *held;
-    } else {
-      before = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
+  // Notes the record's binding and whether the record changes the row its master is to have;
+  // that row is kept only when it does.
+  void edits(Record& record, Group& group) {
+    const CPropertyDef& def = *group.def;
+    record.bind = binding(*record.master, def, group.bindingPosition);
+    if (const LoadedRow* held = record.bind ? HeldRowOnMaster(def, *record.bind) : nullptr) {
+      if (!SameRow(record.fields, *held)) keepRowBefore(record, *held);
+      return;
     }
-    if (SameRow(record.fields, before)) return false;
+    LoadedRow made = record.bind ? RowOnMaster(def, *record.bind) : LoadedRowOf(def);
+    if (!SameRow(record.fields, made)) keepRowBefore(record, std::move(made));
+  }
+
+  void keepRowBefore(Record& record, LoadedRow row) {
     record.changed = static_cast<int>(m_rowsBefore.size());
-    m_rowsBefore.push_back(std::move(before));
-    return true;
+    m_rowsBefore.push_back(std::move(row));
+  }
+
+  // The master's binding of the definition. The masters of a stencil mostly hold a definition
+  // at the same place among their bindings, so `position` (where the last master held it) is
+  // tried first, and then moved to where this one does.
+  static CPropertyBind* binding(const CMaster& master, const CPropertyDef& def, int& position) {
+    const BindingList& binds = master.PropertyBinds();
+    if (CPropertyBind* there = binds.Item(position); there && there->PropDef == &def) return there;
+    CPropertyBind* bind = master.Binding(&def);
+    if (bind) position = binds.Position(bind);
+    return bind;
   }
 
   bool labelTakenElsewhere(const QString& label, std::size_t group) const {
@@ -256,9 +287,7 @@ class TableImport {
   void update(const Group& group) {
     CPropertyDef& def = *group.def;
     std::vector<std::pair<CPropertyBind*, LoadedRow>> edits;
-    QSet<const CMaster*> wanted;
     for (const Record* record : group.records) {
-      wanted.insert(record->master);
       CPropertyBind* bind = bound(def, *record);
       if (record->changed >= 0) {
         edits.push_back({bind, RowOfFields(record->fields, m_rowsBefore[record->changed])});
@@ -269,7 +298,7 @@ class TableImport {
       def.setRowName(group.fields().rowName);
       def.IsDirty = true;
     }
-    removeFromOthers(def, wanted);
+    removeFromOthers(def, group.lineOf);
   }
 
   // The record's master bound to the definition, restored or newly.
@@ -295,7 +324,7 @@ class TableImport {
   }
 
   // Removes the definition from every master the table names without it.
-  void removeFromOthers(CPropertyDef& def, const QSet<const CMaster*>& wanted) {
+  void removeFromOthers(CPropertyDef& def, const QHash<const CMaster*, int>& wanted) {
     for (const auto& master : m_state.AllMasters()) {
       if (wanted.contains(master.item.get()) || !m_listedMasters.contains(master.item.get())) {
         continue;
@@ -325,12 +354,14 @@ class TableImport {
   RowkeeperState& m_state;
   QHash<QString, CPropertyDef*> m_defs;
   QHash<QString, CMaster*> m_masterByName;
+  QString m_lastMasterName;  // the name the last record gave
   std::vector<Record> m_records;
   QSet<const CMaster*> m_listedMasters;  // a master the table does not name keeps its rows
   std::vector<Group> m_groups;
-  QHash<QString, std::size_t> m_groupIndex;
-  QHash<QString, LabelUse> m_labels;    // by exact label
-  std::vector<LoadedRow> m_rowsBefore;  // the rows records change, as they were
+  QHash<QString, std::size_t> m_groupIndex;      // by folded row name, or "\n" and folded label
+  QHash<QString, std::size_t> m_groupOfRowName;  // by a row name as a record of the group wrote it
+  QHash<QString, LabelUse> m_labels;             // by exact label
+  std::vector<LoadedRow> m_rowsBefore;           // the rows records change, as they were
 };
 
 }  // namespace
