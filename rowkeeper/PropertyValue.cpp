@@ -35,7 +35,7 @@ QString PropertyValue::toText() const {
 }
 
 bool PropertyValue::readsAs(const QString& text) const {
-  if (const QString* own = std::get_if<QString>(&m_value)) return *own == text;
+  if (const QString* own = asText()) return *own == text;
   return toText() == text;
 }
 

@@ -21,6 +21,8 @@ class PropertyValue {
   QString toText() const;
   // toText() == text, without copying a text value.
   bool readsAs(const QString& text) const;
+  // The text of a text value, without a copy; null for any other value.
+  const QString* asText() const { return std::get_if<QString>(&m_value); }
 
   bool operator==(const PropertyValue& other) const = default;
 

@@ -51,7 +51,11 @@ void WriteRowCells(CsvWriter& writer, const QString& rowName, const LoadedRow& r
   writer.field(row.SortKey);
   writer.field(FlagCell(row.AskOnDrop));
   writer.field(FlagCell(row.Hidden));
-  writer.field(row.Value.toText());
+  if (const QString* text = row.Value.asText()) {
+    writer.field(*text);
+  } else {
+    writer.field(row.Value.toText());
+  }
 }
 
 bool WriteFields(CPropertyDef& def, const TableFields& fields) {

@@ -70,7 +70,8 @@ class TableImport {
   }
 
   std::optional<TableRefusal> read(const QByteArray& csv) {
-    CsvTable table = ReadCsv(csv, kColumnCount);
+    m_table = ReadCsv(csv, kColumnCount);
+    const CsvTable& table = m_table;
     if (table.error)
       return TableRefusal{table.error->line, table.error->column, table.error->reason};
     if (table.records.empty() || table.records.front().fields != TableHeader()) {
@@ -113,9 +114,8 @@ class TableImport {
   }
 
  private:
-  // Takes the cells it keeps out of the record.
-  std::optional<TableRefusal> readRecord(CsvRecord& csv) {
-    QStringList& cells = csv.fields;
+  std::optional<TableRefusal> readRecord(const CsvRecord& csv) {
+    const QStringList& cells = csv.fields;
     if (cells.size() != kColumnCount) {
       return TableRefusal{csv.line, static_cast<int>(cells.size()) + 1,
                           QStringLiteral("%1 columns expected").arg(kColumnCount)};
@@ -123,12 +123,12 @@ class TableImport {
     Record record{csv.line, master(cells[kColMaster]), {}, nullptr, -1};
     if (!record.master) return refuse(csv.line, kColMaster, "no loaded master has this name");
     TableFields& f = record.fields;
-    f.rowName = std::move(cells[kColRowName]);
+    f.rowName = cells[kColRowName];
     for (const QChar c : f.rowName) {
       if (!IsRowNameCharacter(c))
         return refuse(csv.line, kColRowName, LoadedTexts().rowNameRefused);
     }
-    f.label = std::move(cells[kColLabel]);
+    f.label = cells[kColLabel];
     if (f.label.isEmpty()) return refuse(csv.line, kColLabel, Text(kNoName));
     const std::optional<std::int16_t> type = TypeOfCell(cells[kColType]);
     if (!type) return refuse(csv.line, kColType, "unknown type \"" + cells[kColType] + "\"");
@@ -139,10 +139,10 @@ class TableImport {
     if (!hidden) return refuse(csv.line, kColHidden, "TRUE or FALSE expected");
     f.askOnDrop = *ask;
     f.hidden = *hidden;
-    f.format = std::move(cells[kColFormat]);
-    f.prompt = std::move(cells[kColPrompt]);
-    f.sortKey = std::move(cells[kColSortKey]);
-    f.value = std::move(cells[kColValue]);
+    f.format = cells[kColFormat];
+    f.prompt = cells[kColPrompt];
+    f.sortKey = cells[kColSortKey];
+    f.value = cells[kColValue];
     m_records.push_back(std::move(record));
     return std::nullopt;
   }
@@ -352,6 +352,8 @@ class TableImport {
   }
 
   RowkeeperState& m_state;
+  // Kept while the records share its cells, so that they are freed together, as they were made.
+  CsvTable m_table;
   QHash<QString, CPropertyDef*> m_defs;
   QHash<QString, CMaster*> m_masterByName;
   QString m_lastMasterName;  // the name the last record gave
