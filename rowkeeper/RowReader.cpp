@@ -30,6 +30,12 @@ std::vector<api::SRC> RowCells(int first, int count) {
   return cells;
 }
 
+// `held` where the two read the same: the masters that share a row name mostly hold the same
+// texts, and one shared copy then serves them all.
+QString Shared(const QString& held, QString text) {
+  return held == text ? held : text;
+}
+
 }  // namespace
 
 std::vector<std::vector<api::CellResult>> RowResults(api::Shape& shape, int rows) {
@@ -51,19 +57,21 @@ std::vector<std::vector<api::CellResult>> RowResults(api::Shape& shape, int rows
 void FillFields(CPropertyDef& def, const std::vector<api::CellResult>& results,
                 const QString& valueFormula) {
   if (results.size() != kRowCells) return;
-  def.Prompt = FromUtf8(results[1].text);
-  def.Label = FromUtf8(results[2].text);
-  def.Format = FromUtf8(results[3].text);
-  def.SortKey = FromUtf8(results[4].text);
+  def.Prompt = Shared(def.Prompt, FromUtf8(results[1].text));
+  def.Label = Shared(def.Label, FromUtf8(results[2].text));
+  def.Format = Shared(def.Format, FromUtf8(results[3].text));
+  def.SortKey = Shared(def.SortKey, FromUtf8(results[4].text));
   bool ok = false;
   const int type = FromUtf8(results[5].text).trimmed().toInt(&ok);
   if (ok) def.PropType = static_cast<std::int16_t>(type);
   if (std::optional<bool> hidden = BooleanOf(results[6].text)) def.Hidden = *hidden;
   if (std::optional<bool> ask = BooleanOf(results[7].text)) def.AskOnDrop = *ask;
+  const QString value = def.Value().toText();
   if (def.PropType == proptype::Currency) {
-    def.setLoadedValue(PropertyValue::Text(valueFormula), QString());
+    def.setLoadedValue(PropertyValue::Text(Shared(value, valueFormula)), QString());
   } else {
-    def.setLoadedValue(PropertyValue::Text(FromUtf8(results[0].text)), valueFormula);
+    def.setLoadedValue(PropertyValue::Text(Shared(value, FromUtf8(results[0].text))),
+                       Shared(def.LoadedFormula(), valueFormula));
   }
 }
 
