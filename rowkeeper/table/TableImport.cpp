@@ -188,7 +188,8 @@ class TableImport {
   std::optional<TableRefusal> join(Record& record, std::size_t index) {
     Group& group = m_groups[index];
     const Record& first = *group.records.front();
-    if (const int line = group.lineOf.value(record.master); line > 0) {
+    int& line = group.lineOf[record.master];
+    if (line > 0) {
       return refuse(record.line, kColMaster,
                     QStringLiteral("the master lists this property twice (line %1)").arg(line));
     }
@@ -199,9 +200,10 @@ class TableImport {
                         .arg(first.fields.rowName)
                         .arg(first.line));
     }
+    line = record.line;
     group.records.push_back(&record);
-    group.lineOf.insert(record.master, record.line);
-    noteLabel(record.fields.label, index);
+    // The first record's label is noted for the group already.
+    if (record.fields.label != first.fields.label) noteLabel(record.fields.label, index);
     if (group.def) edits(record, group);
     return std::nullopt;
   }
