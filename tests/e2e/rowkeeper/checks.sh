@@ -3,6 +3,19 @@ failures=0 passed=0
 
 fail() { echo "FAIL $1: $2"; failures=$((failures + 1)); }
 
+# start_host: a headless host in the background ($host), its log in $work/host.log; ends the run
+# when it does not answer within ten seconds.
+start_host() {
+  "$drawvane" --headless >"$work/host.log" 2>&1 &
+  host=$!
+  for _ in $(seq 100); do
+    "$dvnctl" documents >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the host did not come up: $(tail -3 "$work/host.log")"
+  exit 1
+}
+
 # all_props [FILE]: "master<TAB>row line" for every custom-property row of every master, of FILE
 # or of the host's active document.
 all_props() {

@@ -31,16 +31,7 @@ play() {
 # Without a host Rowkeeper asks before starting one; Cancel ends it.
 play no-host "$scenarios/no-host.uis" && passed=$((passed + 1))
 
-"$drawvane" --headless >"$work/host.log" 2>&1 &
-host=$!
-for _ in $(seq 100); do
-  "$dvnctl" documents >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! "$dvnctl" documents >/dev/null; then
-  echo "the host did not come up: $(tail -3 "$work/host.log")"
-  exit 1
-fi
+start_host
 
 # The host's document of this scenario is open unchanged: its rows are the sample's and it
 # closes without unsaved changes.

@@ -16,13 +16,7 @@ source "$(dirname "$0")/checks.sh"
 cd "$work" || exit 1
 cp "$sample" shapes.dvs
 
-"$drawvane" --headless >host.log 2>&1 &
-host=$!
-for _ in $(seq 100); do
-  "$dvnctl" documents >/dev/null 2>&1 && break
-  sleep 0.1
-done
-"$dvnctl" documents >/dev/null || { echo "the host did not come up: $(tail -3 host.log)"; exit 1; }
+start_host
 
 "$dvnctl" new room.dvg && "$dvnctl" open shapes.dvs && "$dvnctl" open room.dvg || exit 1
 desk1=$("$dvnctl" drop Desk 2 2 --from shapes.dvs) && desk2=$("$dvnctl" drop Desk 5 2 --from shapes.dvs) &&

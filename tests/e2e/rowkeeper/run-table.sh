@@ -15,16 +15,7 @@ host=
 trap '[ -n "$host" ] && kill "$host" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/checks.sh"
 
-"$drawvane" --headless >"$work/host.log" 2>&1 &
-host=$!
-for _ in $(seq 100); do
-  "$dvnctl" documents >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! "$dvnctl" documents >/dev/null; then
-  echo "the host did not come up: $(tail -3 "$work/host.log")"
-  exit 1
-fi
+start_host
 
 stencil="$work/shapes.dvs" table="$work/props.csv"
 cp "$sample" "$stencil"
